@@ -1,0 +1,42 @@
+# The two commands of the project: `make run` and `make test`.
+# Both install what is missing from Debian's archive first, then build into build/.
+
+APT_PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev \
+                libbenchmark-dev fonts-liberation2 libgl1-mesa-dev
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+BUILD := build
+SANBUILD := build-san
+
+.PHONY: run test setup build build-san clean bench
+
+setup:
+	@missing=""; for p in $(APT_PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+build: setup
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j2
+
+# Robustness and property tests also run in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+build-san: setup
+	cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON
+	cmake --build $(SANBUILD) -j2
+
+run: build
+	./$(BUILD)/quorvane
+
+test: build build-san
+	cd $(BUILD) && ctest --output-on-failure -j2 -LE long
+	cd $(SANBUILD) && ctest --output-on-failure -j2 -L sanitized
+
+bench: build
+	./$(BUILD)/bench/engine_bench
+
+clean:
+	rm -rf $(BUILD) $(SANBUILD)
