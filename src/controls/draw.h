@@ -1,0 +1,23 @@
+// The program's own drawing conventions: screen backdrops, raised and pressed buttons.
+#pragma once
+
+#include <string>
+
+#include "platform/canvas.h"
+
+namespace qv {
+
+// Fills (0, 0)-(637, bottom) with the checkerboard of pen on white and outlines it
+// in black, pen width 1.
+void drawBackdrop(Canvas& c, Rgb pen, int bottom = 399);
+
+// A light-grey button with a bevel and a centred dark-red caption in font13; an empty
+// caption leaves a plain raised panel. Arguments: left, right, top, bottom.
+void raisedButton(Canvas& c, int left, int right, int top, int bottom, const std::string& caption);
+// The same rectangle drawn pressed: red face, white caption.
+void pressedButton(Canvas& c, int left, int right, int top, int bottom, const std::string& caption);
+
+// Text in the given font, pen and paper.
+void drawText(Canvas& c, int x, int y, const std::string& text, FontId font, Rgb pen, Rgb paper);
+
+}  // namespace qv

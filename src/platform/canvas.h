@@ -1,0 +1,121 @@
+// The software raster every screen draws into: 638 x 420 pixels (the visible drawing
+// area is 638 x 400, or 638 x 420 on the combination screen). It owns the program's
+// exact drawing rules and remembers which texts are visible, so a test sees what the
+// user sees.
+#pragma once
+
+#include <QImage>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QFont;
+
+namespace qv {
+
+// A colour as 0xRRGGBB.
+using Rgb = std::uint32_t;
+
+namespace colour {
+inline constexpr Rgb black = 0x000000;
+inline constexpr Rgb darkRed = 0x820000;
+inline constexpr Rgb darkGreen = 0x038000;
+inline constexpr Rgb lightGrey = 0xBEBEBE;
+inline constexpr Rgb grey = 0x828282;
+inline constexpr Rgb red = 0xF50000;
+inline constexpr Rgb yellow = 0xFFF000;
+inline constexpr Rgb blue = 0x0000F0;
+inline constexpr Rgb white = 0xFFFFFF;
+}  // namespace colour
+
+enum class FontId : std::uint8_t { font20, font13, font11, font10 };
+
+// Fill styles: solid in the pen colour, checkerboard of pen and paper, solid white.
+enum class FillStyle : std::uint8_t { solid = 0, checker = 4, white = 37 };
+
+struct VisibleText {
+  int x = 0;
+  int y = 0;
+  std::string text;  // UTF-8, as drawn
+};
+
+// A copy of a rectangle of the drawing area with the texts visible in it.
+struct SavedImage {
+  int x = 0;
+  int y = 0;
+  QImage pixels;
+  std::vector<VisibleText> texts;  // positions relative to (x, y)
+};
+
+class Canvas {
+ public:
+  static constexpr int width = 638;
+  static constexpr int fullHeight = 420;
+
+  Canvas();
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // Loads the four fonts from fontDir; false when a font file is missing.
+  bool loadFonts(const std::string& fontDir);
+
+  void setPen(Rgb c) { pen_ = c; }
+  void setPaper(Rgb c) { paper_ = c; }
+  void setPenWidth(int w) { penWidth_ = w; }
+  void setFillStyle(FillStyle s) { fill_ = s; }
+  void setFont(FontId f) { font_ = f; }
+  Rgb pen() const { return pen_; }
+  Rgb paper() const { return paper_; }
+  FontId font() const { return font_; }
+
+  // Opaque text: the cell (text width x font height) is filled with the paper colour,
+  // the glyphs drawn in the pen colour, its top-left corner at (x, y). Empty text draws
+  // nothing.
+  void text(int x, int y, std::string_view utf8);
+  int textWidth(std::string_view utf8) const;
+  int textHeight() const;
+
+  // Rectangles include both corners. A filled box fills its inside with the fill style
+  // and outlines it with the pen.
+  void outlineBox(int x1, int y1, int x2, int y2);
+  void filledBox(int x1, int y1, int x2, int y2);
+  // A line leaves out its end point.
+  void line(int x1, int y1, int x2, int y2);
+
+  // Restricts drawing to x..x+w, y..y+h until clipOff.
+  void clip(int x, int y, int w, int h);
+  void clipOff();
+
+  SavedImage saveImage(int x1, int y1, int x2, int y2) const;
+  void restoreImage(int x, int y, const SavedImage& image);
+
+  Rgb pixel(int x, int y) const;
+  const QImage& image() const { return image_; }
+  // The texts visible now, in drawing order.
+  const std::vector<VisibleText>& visibleTexts() const { return texts_; }
+  const QFont& qfont(FontId f) const;
+
+ private:
+  void plot(int x, int y, Rgb c);
+  void fillRect(int x1, int y1, int x2, int y2, Rgb c);  // inclusive, clipped
+  void stamp(int x, int y, Rgb c);                         // pen-width dot
+  void forgetTextAt(int x, int y);
+  void forgetTextsCoveredBy(int x1, int y1, int x2, int y2);
+
+  QImage image_;
+  Rgb pen_ = colour::black;
+  Rgb paper_ = colour::white;
+  int penWidth_ = 1;
+  FillStyle fill_ = FillStyle::solid;
+  FontId font_ = FontId::font13;
+  bool clipping_ = false;
+  int clipX1_ = 0, clipY1_ = 0, clipX2_ = width - 1, clipY2_ = fullHeight - 1;
+  std::array<std::unique_ptr<QFont>, 4> fonts_;
+  std::vector<VisibleText> texts_;
+};
+
+}  // namespace qv

@@ -1,0 +1,127 @@
+// Everything the program asks of the outside world, behind one interface: the window
+// and its canvas, events and the mouse, pauses, cursor, input blocking, alert boxes,
+// file dialogs and free space, the system clock, free memory, printing and the
+// clipboard. QtPlatform is the real side, ScriptedPlatform the scripted one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/canvas.h"
+
+namespace qv {
+
+enum class EventKind : std::uint8_t { mouse, close, repaint };
+enum class CursorShape : std::uint8_t { arrow, hourglass };
+enum class AlertIcon : std::uint8_t { exclamation = 1, question = 2, stop = 3, information = 4 };
+
+// Mouse buttons as a sum: 1 left, 2 right, 4 middle.
+namespace button {
+inline constexpr int left = 1;
+inline constexpr int right = 2;
+inline constexpr int middle = 4;
+}  // namespace button
+
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+struct WindowRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// A local date and time as the system clock gives it.
+struct DateTime {
+  int year = 2026, month = 1, day = 1;
+  int hour = 0, minute = 0, second = 0;
+};
+
+// A file dialog request. pattern is like "*.OPT"; the dialog matches either letter case.
+struct FileRequest {
+  bool save = false;
+  std::string title;
+  std::string pattern;
+  std::string defaultName;  // proposed file name, may be empty
+};
+
+// The printer font: face and height in points, as the font dialog gives them.
+struct PrinterFont {
+  std::string face = "Courier";
+  int height = 10;
+  int weight = 400;
+  bool italic = false;
+};
+
+// One print job on one page. Coordinates are dots of a 300 dpi page with the origin at
+// the top-left of the printable area; the platform maps them onto its printer's page.
+class PrintJob {
+ public:
+  static constexpr int dotsPerInch = 300;
+  virtual ~PrintJob() = default;
+  // The vertical resolution the printouts compute with.
+  virtual int verticalDpi() const { return dotsPerInch; }
+  // Starts the document; false when the printer cannot start it.
+  virtual bool start(const std::string& jobName, const PrinterFont& font, int fontHeightDots) = 0;
+  // Text at device coordinates, transparent background.
+  virtual void text(int x, int y, const std::string& utf8) = 0;
+  virtual void endPage() = 0;
+  virtual void endJob() = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  virtual Canvas& canvas() = 0;
+
+  // Window.
+  virtual WindowRect screenSize() = 0;  // width, height of the whole screen
+  virtual void openWindow(const std::string& title) = 0;
+  virtual void closeWindow() = 0;
+  virtual WindowRect windowFrame() = 0;  // outer rectangle in screen coordinates
+  virtual void moveWindow(int x, int y) = 0;
+  // 400 normally, 420 on the combination screen.
+  virtual void setDrawingHeight(int height) = 0;
+  virtual int drawingHeight() const = 0;
+
+  // Events and mouse. waitEvent shows what was drawn and blocks for the next event.
+  virtual EventKind waitEvent() = 0;
+  virtual Point mousePosition() = 0;
+  virtual int mouseButtons() = 0;
+  // Waits ticks x 55 ms. Close and repaint requests that arrive meanwhile are kept
+  // for the next waitEvent.
+  virtual void pause(int ticks) = 0;
+  virtual void setCursor(CursorShape shape) = 0;
+  virtual void setInputEnabled(bool enabled) = 0;
+
+  // Modal alert: message and buttons split at "|"; returns the button number from 1.
+  virtual int alert(AlertIcon icon, const std::string& message, int defaultButton,
+                    const std::string& buttons) = 0;
+
+  // Files: the chosen path, or empty when cancelled.
+  virtual std::string chooseFile(const FileRequest& request) = 0;
+  // Free bytes in the folder; nullopt when it cannot be told.
+  virtual std::optional<std::uint64_t> freeSpace(const std::string& folder) = 0;
+
+  // Free memory in bytes, as the platform measures it.
+  virtual std::uint64_t freeMemory() = 0;
+
+  // The system clock, never set by the program.
+  virtual DateTime systemNow() = 0;
+
+  // Printing: the print dialog (nullptr when cancelled), the printer font dialog
+  // (nullopt when cancelled).
+  virtual std::unique_ptr<PrintJob> printDialog() = 0;
+  virtual std::optional<PrinterFont> printerFontDialog(PrintJob& job, const PrinterFont& current) = 0;
+
+  // Puts the picture on the clipboard; false when the clipboard cannot be opened.
+  virtual bool putClipboardPicture(const QImage& picture) = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,129 @@
+#include "platform/scripted_platform.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace qv {
+
+namespace {
+
+class RecordedPrintJob final : public PrintJob {
+ public:
+  RecordedPrintJob(ScriptedPlatform& platform, std::string path, bool failStart)
+      : platform_(platform), path_(std::move(path)), failStart_(failStart) {}
+
+  bool start(const std::string& jobName, const PrinterFont& font, int fontHeightDots) override {
+    if (failStart_) return false;
+    page_.jobName = jobName;
+    page_.font = font;
+    page_.fontHeightDots = fontHeightDots;
+    started_ = true;
+    return true;
+  }
+  void text(int x, int y, const std::string& utf8) override {
+    if (started_) page_.texts.push_back({x, y, utf8});
+  }
+  void endPage() override {}
+  void endJob() override {
+    if (!started_) return;
+    started_ = false;
+    platform_.finishPage(std::move(page_), path_);
+  }
+
+ private:
+  ScriptedPlatform& platform_;
+  std::string path_;
+  bool failStart_;
+  bool started_ = false;
+  PrintedPage page_;
+};
+
+}  // namespace
+
+ScriptedPlatform::ScriptedPlatform() = default;
+
+void ScriptedPlatform::openWindow(const std::string&) {
+  windowOpen_ = true;
+  frame_ = {0, 0, 640, drawingHeight_ + 21};
+}
+
+void ScriptedPlatform::setDrawingHeight(int height) {
+  drawingHeight_ = height;
+  frame_.height = height + 21;
+}
+
+EventKind ScriptedPlatform::waitEvent() {
+  ++waits_;
+  if (events_.empty() && onIdle) onIdle();
+  if (events_.empty()) throw ScriptEnd{};
+  const ScriptedEvent e = events_.front();
+  events_.pop_front();
+  if (e.kind == EventKind::mouse) {
+    mouse_ = {e.x, e.y};
+    buttons_ = e.buttons;
+  }
+  return e.kind;
+}
+
+int ScriptedPlatform::alert(AlertIcon icon, const std::string& message, int defaultButton,
+                            const std::string& buttons) {
+  if (!expectedAlerts_.empty()) {
+    const auto [line, expected] = expectedAlerts_.front();
+    expectedAlerts_.pop_front();
+    if (expected != message && onFailure)
+      onFailure(line, "expected alert \"" + expected + "\", found \"" + message + "\"");
+  }
+  int answer = defaultButton;
+  if (!answers_.empty()) {
+    answer = answers_.front();
+    answers_.pop_front();
+  } else {
+    std::cerr << "alert \"" << message << "\" answered with its default button " << defaultButton
+              << "\n";
+  }
+  alerts_.push_back({icon, message, buttons, answer});
+  return answer;
+}
+
+std::string ScriptedPlatform::chooseFile(const FileRequest& request) {
+  fileRequests_.push_back(request);
+  if (fileChoices_.empty()) return {};
+  std::optional<std::string> choice = fileChoices_.front();
+  fileChoices_.pop_front();
+  return choice.value_or(std::string{});
+}
+
+std::unique_ptr<PrintJob> ScriptedPlatform::printDialog() {
+  if (prints_.empty()) return nullptr;
+  std::optional<std::string> choice = prints_.front();
+  prints_.pop_front();
+  if (!choice) return nullptr;
+  const bool fail = failPrintStart_;
+  failPrintStart_ = false;
+  return std::make_unique<RecordedPrintJob>(*this, *choice, fail);
+}
+
+std::optional<PrinterFont> ScriptedPlatform::printerFontDialog(PrintJob&, const PrinterFont&) {
+  if (printFonts_.empty()) return std::nullopt;
+  std::optional<PrinterFont> font = printFonts_.front();
+  printFonts_.pop_front();
+  return font;
+}
+
+bool ScriptedPlatform::putClipboardPicture(const QImage& picture) {
+  if (!clipboardAvailable_) return false;
+  clipboard_.push_back(picture);
+  if (!clipboardPath_.empty()) picture.save(QString::fromStdString(clipboardPath_), "PNG");
+  return true;
+}
+
+void ScriptedPlatform::finishPage(PrintedPage page, const std::string& path) {
+  if (!path.empty()) {
+    std::ofstream out(path, std::ios::binary);
+    for (const PlacedText& t : page.texts) out << t.x << ' ' << t.y << ' ' << t.text << '\n';
+  }
+  pages_.push_back(std::move(page));
+}
+
+}  // namespace qv

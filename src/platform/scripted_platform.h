@@ -1,0 +1,140 @@
+// The scripted side of the platform seam: events, dialog answers, free space and the
+// clock come from the test or the scenario runner; pauses take no time; printed pages
+// are recorded as text placements; clipboard pictures are kept (and written as PNG
+// where asked).
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace qv {
+
+// Thrown by waitEvent when the script has no event left: the run is over.
+struct ScriptEnd {};
+
+struct ScriptedEvent {
+  EventKind kind = EventKind::mouse;
+  int x = 0;
+  int y = 0;
+  int buttons = 0;
+};
+
+struct PlacedText {
+  int x = 0;
+  int y = 0;
+  std::string text;
+};
+
+struct PrintedPage {
+  std::string jobName;
+  PrinterFont font;
+  int fontHeightDots = 0;
+  std::vector<PlacedText> texts;
+};
+
+struct SeenAlert {
+  AlertIcon icon;
+  std::string message;
+  std::string buttons;
+  int answer;
+};
+
+class ScriptedPlatform final : public Platform {
+ public:
+  ScriptedPlatform();
+
+  // Called by waitEvent whenever no event is queued, so a runner can feed the next
+  // one; when the queue is still empty afterwards the script is over.
+  std::function<void()> onIdle;
+  // Called for a failed expectation (expect-alert).
+  std::function<void(int line, const std::string& message)> onFailure;
+
+  void queueEvent(const ScriptedEvent& e) { events_.push_back(e); }
+  void queueAnswer(int button) { answers_.push_back(button); }
+  void queueExpectedAlert(int line, const std::string& text) { expectedAlerts_.push_back({line, text}); }
+  // nullopt cancels the dialog.
+  void queueFileChoice(std::optional<std::string> path) { fileChoices_.push_back(std::move(path)); }
+  // nullopt cancels the print dialog; an empty path prints without writing a file.
+  void queuePrint(std::optional<std::string> path) { prints_.push_back(std::move(path)); }
+  void queuePrinterFont(std::optional<PrinterFont> font) { printFonts_.push_back(std::move(font)); }
+  void setFreeSpace(std::uint64_t bytes) { freeSpace_ = bytes; }
+  void setFreeMemory(std::uint64_t bytes) { freeMemory_ = bytes; }
+  void setClipboardPath(std::string path) { clipboardPath_ = std::move(path); }
+  void setClipboardAvailable(bool available) { clipboardAvailable_ = available; }
+  void setNow(const DateTime& t) { now_ = t; }
+  void setScreen(int w, int h) { screen_ = {0, 0, w, h}; }
+  // Makes the next started print job fail to start.
+  void failNextPrintStart() { failPrintStart_ = true; }
+
+  const std::vector<SeenAlert>& alerts() const { return alerts_; }
+  const std::vector<PrintedPage>& printedPages() const { return pages_; }
+  const std::vector<QImage>& clipboardPictures() const { return clipboard_; }
+  const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
+  bool windowOpen() const { return windowOpen_; }
+  bool inputEnabled() const { return inputEnabled_; }
+  CursorShape cursor() const { return cursor_; }
+  int waits() const { return waits_; }
+
+  // Platform
+  Canvas& canvas() override { return canvas_; }
+  WindowRect screenSize() override { return screen_; }
+  void openWindow(const std::string& title) override;
+  void closeWindow() override { windowOpen_ = false; }
+  WindowRect windowFrame() override { return frame_; }
+  void moveWindow(int x, int y) override { frame_.x = x; frame_.y = y; }
+  void setDrawingHeight(int height) override;
+  int drawingHeight() const override { return drawingHeight_; }
+  EventKind waitEvent() override;
+  Point mousePosition() override { return mouse_; }
+  int mouseButtons() override { return buttons_; }
+  void pause(int) override {}
+  void setCursor(CursorShape shape) override { cursor_ = shape; }
+  void setInputEnabled(bool enabled) override { inputEnabled_ = enabled; }
+  int alert(AlertIcon icon, const std::string& message, int defaultButton,
+            const std::string& buttons) override;
+  std::string chooseFile(const FileRequest& request) override;
+  std::optional<std::uint64_t> freeSpace(const std::string&) override { return freeSpace_; }
+  std::uint64_t freeMemory() override { return freeMemory_; }
+  DateTime systemNow() override { return now_; }
+  std::unique_ptr<PrintJob> printDialog() override;
+  std::optional<PrinterFont> printerFontDialog(PrintJob& job, const PrinterFont& current) override;
+  bool putClipboardPicture(const QImage& picture) override;
+
+  // Used by the recorded print job.
+  void finishPage(PrintedPage page, const std::string& path);
+
+ private:
+  Canvas canvas_;
+  std::deque<ScriptedEvent> events_;
+  std::deque<int> answers_;
+  std::deque<std::pair<int, std::string>> expectedAlerts_;
+  std::deque<std::optional<std::string>> fileChoices_;
+  std::deque<std::optional<std::string>> prints_;
+  std::deque<std::optional<PrinterFont>> printFonts_;
+  std::uint64_t freeSpace_ = 1ull << 40;
+  std::uint64_t freeMemory_ = 1ull << 32;
+  std::string clipboardPath_;
+  bool clipboardAvailable_ = true;
+  DateTime now_{2026, 6, 15, 12, 0, 0};
+  WindowRect screen_{0, 0, 1024, 768};
+  WindowRect frame_{0, 0, 640, 421};
+  int drawingHeight_ = 400;
+  Point mouse_;
+  int buttons_ = 0;
+  bool windowOpen_ = false;
+  bool inputEnabled_ = true;
+  bool failPrintStart_ = false;
+  CursorShape cursor_ = CursorShape::arrow;
+  int waits_ = 0;
+  std::vector<SeenAlert> alerts_;
+  std::vector<PrintedPage> pages_;
+  std::vector<QImage> clipboard_;
+  std::vector<FileRequest> fileRequests_;
+};
+
+}  // namespace qv

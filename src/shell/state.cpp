@@ -1,0 +1,47 @@
+#include "shell/state.h"
+
+namespace qv {
+
+void keepWindowOnScreen(AppState& s) {
+  Platform& p = s.platform;
+  WindowRect r = p.windowFrame();
+  if (r.x < 0) { p.moveWindow(0, r.y); r.x = 0; }
+  if (r.y < 0) { p.moveWindow(r.x, 0); r.y = 0; }
+  if (s.screenWidth - r.width < r.x) { r.x = s.screenWidth - r.width; p.moveWindow(r.x, r.y); }
+  if (s.screenHeight - r.height < r.y) { r.y = s.screenHeight - r.height; p.moveWindow(r.x, r.y); }
+}
+
+void alertOk(AppState& s, AlertIcon icon, const std::string& message) {
+  s.platform.alert(icon, message, 1, "    OK    ");
+}
+
+void ensureScreenMemory(AppState& s) {
+  // One image of the drawing area (its width and height plus one) at 32 bits a pixel.
+  constexpr std::uint64_t imageBytes = 639ull * 421ull * 4ull;
+  if (s.platform.freeMemory() < imageBytes) {
+    alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, 59));
+    endProgram(s);
+  }
+}
+
+void shutdown(AppState& s) {
+  s.savedScreen.reset();
+  s.moduleScreen.reset();
+  s.tableScreen.reset();
+  s.platform.closeWindow();
+}
+
+void endProgram(AppState& s) {
+  shutdown(s);
+  throw ProgramEnd{};
+}
+
+void readToday(AppState& s) {
+  const DateTime now = s.clock.now();
+  s.todayDay = static_cast<std::int16_t>(now.day);
+  s.todayMonth = static_cast<std::int16_t>(now.month);
+  s.todayDayNumber = dayNumber(s.todayDay, s.todayMonth);
+  s.todayYear = static_cast<std::int16_t>(now.year);
+}
+
+}  // namespace qv
