@@ -106,6 +106,18 @@ class Canvas {
   void forgetTextAt(int x, int y);
   void forgetTextsCoveredBy(int x1, int y1, int x2, int y2);
 
+  // The same in 64-bit coordinates, so that a pen-width offset or a width added to a
+  // coordinate near the int limits cannot overflow.
+  void fillSpan(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, Rgb c);
+  void fillChecker(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+  void stampAt(std::int64_t x, std::int64_t y, Rgb c);
+  void forgetTextsIn(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+  // Narrows an inclusive rectangle to the clip rectangle when clipping is on; false when
+  // nothing is left. Works on logical coordinates, beyond the raster too.
+  bool narrowToClip(std::int64_t& x1, std::int64_t& y1, std::int64_t& x2, std::int64_t& y2) const;
+  int clampedPenWidth() const;
+  const QFont* currentFont() const;
+
   QImage image_;
   Rgb pen_ = colour::black;
   Rgb paper_ = colour::white;
@@ -113,7 +125,11 @@ class Canvas {
   FillStyle fill_ = FillStyle::solid;
   FontId font_ = FontId::font13;
   bool clipping_ = false;
+  // The pixels drawing may touch: the clip rectangle cut to the raster (empty when
+  // clipX2_ < clipX1_ or clipY2_ < clipY1_).
   int clipX1_ = 0, clipY1_ = 0, clipX2_ = width - 1, clipY2_ = fullHeight - 1;
+  // The clip rectangle as asked for, inclusive, before cutting to the raster.
+  std::int64_t clipLeft_ = 0, clipTop_ = 0, clipRight_ = width - 1, clipBottom_ = fullHeight - 1;
   std::array<std::unique_ptr<QFont>, 4> fonts_;
   std::vector<VisibleText> texts_;
 };

@@ -1,0 +1,392 @@
+// The software raster: the program's drawing rules on a 638 x 420 QImage, and the list
+// of texts visible on it.
+#include "platform/canvas.h"
+
+#include <QColor>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <map>
+
+namespace qv {
+
+namespace {
+
+using i64 = std::int64_t;
+
+// Pen widths beyond this are drawn as this; the program uses 1, 2, 3 and 5.
+constexpr int maxPenWidth = 16;
+
+constexpr QRgb opaque(Rgb c) { return 0xFF000000u | (c & 0xFFFFFFu); }
+
+// The family name of a font file, registering it with Qt once per process. Empty when
+// the file is missing or not a font.
+QString familyOf(const QString& path) {
+  static std::map<QString, QString> known;
+  if (auto it = known.find(path); it != known.end()) return it->second;
+  if (!QFile::exists(path)) return {};
+  const int id = QFontDatabase::addApplicationFont(path);
+  if (id < 0) return {};
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  if (families.isEmpty()) return {};
+  known.emplace(path, families.front());
+  return families.front();
+}
+
+std::unique_ptr<QFont> makeFont(const QString& family, int pixelSize, bool bold) {
+  auto f = std::make_unique<QFont>(family);
+  f->setPixelSize(pixelSize);
+  f->setWeight(bold ? QFont::Bold : QFont::Normal);
+  f->setItalic(false);
+  // Hard pixels in the pen colour only, and a text's width the plain sum of its
+  // characters' advances, which the number layouts count on.
+  f->setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+  f->setKerning(false);
+  f->setHintingPreference(QFont::PreferFullHinting);
+  return f;
+}
+
+QString toQString(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+}  // namespace
+
+Canvas::Canvas() : image_(width, fullHeight, QImage::Format_RGB32) {
+  image_.fill(opaque(colour::white));
+}
+
+Canvas::~Canvas() = default;
+
+bool Canvas::loadFonts(const std::string& fontDir) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return false;
+  const QString dir = QString::fromStdString(fontDir);
+  const QString bold = familyOf(dir + "/LiberationSans-Bold.ttf");
+  const QString regular = familyOf(dir + "/LiberationSans-Regular.ttf");
+  if (bold.isEmpty() || regular.isEmpty()) return false;
+  fonts_[static_cast<int>(FontId::font20)] = makeFont(bold, 20, true);
+  fonts_[static_cast<int>(FontId::font13)] = makeFont(bold, 14, true);
+  fonts_[static_cast<int>(FontId::font11)] = makeFont(regular, 11, false);
+  fonts_[static_cast<int>(FontId::font10)] = makeFont(regular, 10, false);
+  return true;
+}
+
+const QFont& Canvas::qfont(FontId f) const {
+  if (const QFont* loaded = fonts_[static_cast<int>(f)].get()) return *loaded;
+  static const QFont fallback;
+  return fallback;
+}
+
+const QFont* Canvas::currentFont() const { return fonts_[static_cast<int>(font_)].get(); }
+
+int Canvas::textWidth(std::string_view utf8) const {
+  const QFont* f = currentFont();
+  if (f == nullptr || utf8.empty()) return 0;
+  return QFontMetrics(*f).horizontalAdvance(toQString(utf8));
+}
+
+int Canvas::textHeight() const {
+  const QFont* f = currentFont();
+  return f == nullptr ? 0 : QFontMetrics(*f).height();
+}
+
+// --- pixels -----------------------------------------------------------------------
+
+int Canvas::clampedPenWidth() const { return std::clamp(penWidth_, 1, maxPenWidth); }
+
+bool Canvas::narrowToClip(i64& x1, i64& y1, i64& x2, i64& y2) const {
+  if (clipping_) {
+    x1 = std::max(x1, clipLeft_);
+    y1 = std::max(y1, clipTop_);
+    x2 = std::min(x2, clipRight_);
+    y2 = std::min(y2, clipBottom_);
+  }
+  return x1 <= x2 && y1 <= y2;
+}
+
+void Canvas::fillSpan(i64 x1, i64 y1, i64 x2, i64 y2, Rgb c) {
+  x1 = std::max<i64>(x1, clipX1_);
+  y1 = std::max<i64>(y1, clipY1_);
+  x2 = std::min<i64>(x2, clipX2_);
+  y2 = std::min<i64>(y2, clipY2_);
+  if (x1 > x2 || y1 > y2) return;
+  const QRgb v = opaque(c);
+  const auto n = static_cast<std::size_t>(x2 - x1 + 1);
+  for (i64 y = y1; y <= y2; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
+    std::fill_n(row + x1, n, v);
+  }
+}
+
+// The chessboard is tied to the raster: the pen colour where x + y is even.
+void Canvas::fillChecker(i64 x1, i64 y1, i64 x2, i64 y2) {
+  x1 = std::max<i64>(x1, clipX1_);
+  y1 = std::max<i64>(y1, clipY1_);
+  x2 = std::min<i64>(x2, clipX2_);
+  y2 = std::min<i64>(y2, clipY2_);
+  if (x1 > x2 || y1 > y2) return;
+  const QRgb colours[2] = {opaque(pen_), opaque(paper_)};
+  for (i64 y = y1; y <= y2; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
+    for (i64 x = x1; x <= x2; ++x) row[x] = colours[(x + y) & 1];
+  }
+}
+
+void Canvas::fillRect(int x1, int y1, int x2, int y2, Rgb c) { fillSpan(x1, y1, x2, y2, c); }
+
+void Canvas::plot(int x, int y, Rgb c) { fillSpan(x, y, x, y, c); }
+
+// A w x w square over offsets -(w/2) .. w-1-w/2 around (x, y).
+void Canvas::stampAt(i64 x, i64 y, Rgb c) {
+  const int w = clampedPenWidth();
+  const int before = w / 2;
+  const int after = w - 1 - before;
+  fillSpan(x - before, y - before, x + after, y + after, c);
+}
+
+void Canvas::stamp(int x, int y, Rgb c) { stampAt(x, y, c); }
+
+// --- lines and boxes -----------------------------------------------------------------
+
+// Bresenham from (x1, y1) towards (x2, y2) with the end point left out. Step i along the
+// major axis puts the minor axis at round(i * minor / major), halves away from the
+// start. Only the steps whose pen square can reach the drawable pixels are visited, with
+// the running error set up for the first of them, so any coordinates cost at most a few
+// hundred steps.
+void Canvas::line(int x1, int y1, int x2, int y2) {
+  if (clipX1_ > clipX2_ || clipY1_ > clipY2_) return;
+  const i64 dx = i64{x2} - x1;
+  const i64 dy = i64{y2} - y1;
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  const i64 n = xMajor ? std::abs(dx) : std::abs(dy);  // pixels drawn
+  if (n == 0) return;
+  const i64 a = xMajor ? std::abs(dy) : std::abs(dx);
+  const i64 majorStart = xMajor ? x1 : y1;
+  const i64 minorStart = xMajor ? y1 : x1;
+  const i64 majorDir = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const i64 minorDir = (xMajor ? dy : dx) < 0 ? -1 : 1;
+
+  // A square centred at m covers m - before .. m + after on the major axis.
+  const int w = clampedPenWidth();
+  const int before = w / 2;
+  const int after = w - 1 - before;
+  const i64 lo = (xMajor ? clipX1_ : clipY1_) - i64{after};
+  const i64 hi = (xMajor ? clipX2_ : clipY2_) + i64{before};
+  i64 first = majorDir > 0 ? lo - majorStart : majorStart - hi;
+  i64 last = majorDir > 0 ? hi - majorStart : majorStart - lo;
+  first = std::max<i64>(first, 0);
+  last = std::min<i64>(last, n - 1);
+  if (first > last) return;
+
+  // minor offset at step i = floor((2 i a + n) / 2n); the remainder is the error.
+  const i64 twoN = 2 * n;
+  const __int128 start = static_cast<__int128>(2) * first * a + n;
+  i64 offset = static_cast<i64>(start / twoN);
+  i64 err = static_cast<i64>(start % twoN);
+  for (i64 i = first; i <= last; ++i) {
+    const i64 major = majorStart + majorDir * i;
+    const i64 minor = minorStart + minorDir * offset;
+    if (xMajor) {
+      stampAt(major, minor, pen_);
+    } else {
+      stampAt(minor, major, pen_);
+    }
+    err += 2 * a;
+    if (err >= twoN) {
+      err -= twoN;
+      ++offset;
+    }
+  }
+}
+
+void Canvas::outlineBox(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const int w = clampedPenWidth();
+  const i64 before = w / 2;
+  const i64 after = w - 1 - before;
+  // Each edge is the pen square swept along it, so the corners are fully covered.
+  fillSpan(i64{x1} - before, i64{y1} - before, i64{x2} + after, i64{y1} + after, pen_);
+  fillSpan(i64{x1} - before, i64{y2} - before, i64{x2} + after, i64{y2} + after, pen_);
+  fillSpan(i64{x1} - before, i64{y1} - before, i64{x1} + after, i64{y2} + after, pen_);
+  fillSpan(i64{x2} - before, i64{y1} - before, i64{x2} + after, i64{y2} + after, pen_);
+}
+
+void Canvas::filledBox(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  switch (fill_) {
+    case FillStyle::checker:
+      fillChecker(x1, y1, x2, y2);
+      break;
+    case FillStyle::white:
+      fillSpan(x1, y1, x2, y2, colour::white);
+      break;
+    case FillStyle::solid:
+    default:
+      fillSpan(x1, y1, x2, y2, pen_);
+      break;
+  }
+  outlineBox(x1, y1, x2, y2);
+  forgetTextsCoveredBy(x1, y1, x2, y2);
+}
+
+// --- clipping ----------------------------------------------------------------------
+
+void Canvas::clip(int x, int y, int w, int h) {
+  clipping_ = true;
+  clipLeft_ = x;
+  clipTop_ = y;
+  clipRight_ = i64{x} + w;
+  clipBottom_ = i64{y} + h;
+  // Cut to the raster; a negative width or height leaves nothing to draw on.
+  clipX1_ = static_cast<int>(std::clamp<i64>(clipLeft_, 0, width));
+  clipY1_ = static_cast<int>(std::clamp<i64>(clipTop_, 0, fullHeight));
+  clipX2_ = static_cast<int>(std::clamp<i64>(clipRight_, -1, width - 1));
+  clipY2_ = static_cast<int>(std::clamp<i64>(clipBottom_, -1, fullHeight - 1));
+}
+
+void Canvas::clipOff() {
+  clipping_ = false;
+  clipX1_ = clipY1_ = 0;
+  clipX2_ = width - 1;
+  clipY2_ = fullHeight - 1;
+  clipLeft_ = clipTop_ = 0;
+  clipRight_ = width - 1;
+  clipBottom_ = fullHeight - 1;
+}
+
+// --- text --------------------------------------------------------------------------
+
+// The glyphs are kept inside their cell, so redrawing a field with a shorter text always
+// wipes the longer one. A text none of whose cell shows through the clip is not drawn
+// and does not become visible.
+void Canvas::text(int x, int y, std::string_view utf8) {
+  if (utf8.empty()) return;
+  const QFont* font = currentFont();
+  const QString s = toQString(utf8);
+  int w = 0;
+  int h = 0;
+  int ascent = 0;
+  if (font != nullptr) {
+    const QFontMetrics fm(*font);
+    w = fm.horizontalAdvance(s);
+    h = fm.height();
+    ascent = fm.ascent();
+  }
+  i64 cx1 = x;
+  i64 cy1 = y;
+  i64 cx2 = i64{x} + std::max(w, 1) - 1;
+  i64 cy2 = i64{y} + std::max(h, 1) - 1;
+  if (!narrowToClip(cx1, cy1, cx2, cy2)) return;
+
+  if (w > 0 && h > 0) {
+    fillSpan(x, y, i64{x} + w - 1, i64{y} + h - 1, paper_);
+    const i64 gx1 = std::max<i64>(x, clipX1_);
+    const i64 gy1 = std::max<i64>(y, clipY1_);
+    const i64 gx2 = std::min<i64>(i64{x} + w - 1, clipX2_);
+    const i64 gy2 = std::min<i64>(i64{y} + h - 1, clipY2_);
+    // Some of the cell is on the raster, so x >= -w and y >= -h: no overflow below.
+    if (gx1 <= gx2 && gy1 <= gy2) {
+      QPainter p(&image_);
+      p.setRenderHint(QPainter::TextAntialiasing, false);
+      p.setClipRect(QRect(static_cast<int>(gx1), static_cast<int>(gy1), static_cast<int>(gx2 - gx1 + 1),
+                          static_cast<int>(gy2 - gy1 + 1)));
+      p.setFont(*font);
+      p.setPen(QColor::fromRgb(opaque(pen_)));
+      p.drawText(QPoint(x, y + ascent), s);
+    }
+  }
+  forgetTextAt(x, y);
+  texts_.push_back(VisibleText{x, y, std::string(utf8)});
+}
+
+void Canvas::forgetTextAt(int x, int y) {
+  std::erase_if(texts_, [&](const VisibleText& t) { return t.x == x && t.y == y; });
+}
+
+// A filled box hides the texts whose corner it paints over.
+void Canvas::forgetTextsCoveredBy(int x1, int y1, int x2, int y2) {
+  i64 l = x1, t = y1, r = x2, b = y2;
+  if (narrowToClip(l, t, r, b)) forgetTextsIn(l, t, r, b);
+}
+
+void Canvas::forgetTextsIn(i64 x1, i64 y1, i64 x2, i64 y2) {
+  std::erase_if(texts_,
+                [&](const VisibleText& t) { return t.x >= x1 && t.x <= x2 && t.y >= y1 && t.y <= y2; });
+}
+
+// --- saved images ------------------------------------------------------------------
+
+SavedImage Canvas::saveImage(int x1, int y1, int x2, int y2) const {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const int l = std::clamp(x1, 0, width - 1);
+  const int t = std::clamp(y1, 0, fullHeight - 1);
+  const int r = std::clamp(x2, 0, width - 1);
+  const int b = std::clamp(y2, 0, fullHeight - 1);
+  SavedImage saved;
+  saved.x = l;
+  saved.y = t;
+  // A rectangle wholly beside the raster gives an empty image.
+  if (x2 < 0 || y2 < 0 || x1 >= width || y1 >= fullHeight) return saved;
+  saved.pixels = image_.copy(l, t, r - l + 1, b - t + 1);
+  for (const VisibleText& text : texts_) {
+    if (text.x >= l && text.x <= r && text.y >= t && text.y <= b) {
+      saved.texts.push_back(VisibleText{text.x - l, text.y - t, text.text});
+    }
+  }
+  return saved;
+}
+
+// The image lands with its top-left corner at (x, y), cut to the clip. The texts visible
+// where it lands give way to the texts it carries.
+void Canvas::restoreImage(int x, int y, const SavedImage& image) {
+  if (image.pixels.isNull()) return;
+  const QImage src = image.pixels.format() == QImage::Format_RGB32
+                         ? image.pixels
+                         : image.pixels.convertToFormat(QImage::Format_RGB32);
+  const i64 right = i64{x} + src.width() - 1;
+  const i64 bottom = i64{y} + src.height() - 1;
+
+  const i64 px1 = std::max<i64>(x, clipX1_);
+  const i64 py1 = std::max<i64>(y, clipY1_);
+  const i64 px2 = std::min<i64>(right, clipX2_);
+  const i64 py2 = std::min<i64>(bottom, clipY2_);
+  if (px1 <= px2 && py1 <= py2) {
+    const auto bytes = static_cast<std::size_t>(px2 - px1 + 1) * sizeof(QRgb);
+    for (i64 row = py1; row <= py2; ++row) {
+      const auto* from = reinterpret_cast<const QRgb*>(src.constScanLine(static_cast<int>(row - y)));
+      auto* to = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)));
+      std::memcpy(to + px1, from + (px1 - x), bytes);
+    }
+  }
+
+  i64 l = x, t = y, r = right, b = bottom;
+  if (!narrowToClip(l, t, r, b)) return;
+  forgetTextsIn(l, t, r, b);
+  for (const VisibleText& text : image.texts) {
+    const i64 tx = i64{x} + text.x;
+    const i64 ty = i64{y} + text.y;
+    const bool fits = tx >= INT_MIN && tx <= INT_MAX && ty >= INT_MIN && ty <= INT_MAX;
+    if (fits && tx >= l && tx <= r && ty >= t && ty <= b) {
+      texts_.push_back(VisibleText{static_cast<int>(tx), static_cast<int>(ty), text.text});
+    }
+  }
+}
+
+Rgb Canvas::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= fullHeight) return 0;
+  return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] & 0xFFFFFFu;
+}
+
+}  // namespace qv
