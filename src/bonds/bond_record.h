@@ -16,8 +16,15 @@ struct BondRecord {
   double bondPrice = 0;
   std::int16_t maturityDay = 0, maturityMonth = 0, maturityYear = 0;
   double remainingLife = 0;
-  double lifeUsed = 0;
+  double lifeUsed = 0;                // life of the last valuation: full or shortened
+  std::int16_t shorteningMonths = 0;  // what-if shortening of the life
+  double bondYield = 0;               // fraction; 0 when the price lies outside the table
+  double vola = 0;                    // % change of value per percentage point; 0 = none
+  double duration = 0;                // years; 0 = none
+  std::uint8_t shortenedLife = 0;     // 1: valueTable holds the shortened life
   std::uint8_t actualStale = 0, whatIfStale = 0;
+  std::int16_t tableScroll = 0;       // row shown at the bottom of the what-if table
+  // Row i = value x 100 at the rate i / 1000 for lifeUsed; row 0 = value at 0 %.
   std::array<std::int32_t, 301> valueTable{};
 };
 

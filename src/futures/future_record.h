@@ -11,17 +11,29 @@ struct FutureRecord {
   std::string securityName;
   double spotPrice = 0;
   double futurePrice = 0;
+  std::int16_t discountPercent = 0;    // whole % taken off the spot price before the carry
   std::uint8_t futureComputeMode = 0;  // 1 future price from the rate, 2 rate from the price
   double interestRate = 0;             // fraction
+  double whatIfInterestRate = 0;       // fraction
   std::int16_t maturityDay = 0, maturityMonth = 0, maturityYear = 0;
   double remainingLife = 0;
-  double lifeUsed = 0;
+  double lifeUsed = 0;                 // life of the last valuation: full or shortened
+  std::int16_t whatIfWeeks = 0;        // what-if shortening of the life
+  double expensesPercent = 0;
+  std::int16_t expensesFixed = 0, expensesMinimum = 0;
+  double expenses = 0;                 // result: expenses of buying one future
+  std::uint8_t shortenedLife = 0;      // 1: valueTable holds the shortened life and what-if rate
   std::uint8_t actualStale = 0, whatIfStale = 0;
+  std::int16_t tableScroll = 0;
+  // Row i = future price x 10 at the spot price i x futureSpotStep; row 0 is not written.
+  // The step is the one of this record's own last valuation.
+  std::uint8_t futureSpotStep = 10;
   std::array<std::int32_t, 1001> valueTable{};
 };
 
 struct FutureEngineState {
-  std::uint8_t futureSpotStep = 10;
+  double futureValuationRate = 0;    // rate handed to valueFuture; in mode 2 also its result
+  std::uint8_t futureSpotStep = 10;  // step of the last future valuation's spot grid
 };
 
 }  // namespace qv

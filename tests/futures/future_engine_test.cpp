@@ -1,0 +1,260 @@
+// Future valuation: worked examples, the implied-rate search and its bounds, expenses,
+// the spot grid, saturated rows and the two GO operations.
+#include "futures/future_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace qv {
+namespace {
+
+const Today kToday{dayNumber(1, 1), 2024};  // 1 January 2024
+
+FutureRecord makeFuture(double spot, double life) {
+  FutureRecord f;
+  f.spotPrice = spot;
+  f.futurePrice = spot;
+  f.futureComputeMode = 1;
+  f.interestRate = 0.06;
+  f.lifeUsed = life;
+  return f;
+}
+
+double carryValue(double spot, int discount, double rate, double life) {
+  return spot + spot * (100 - discount) / 100.0 * (std::pow(1 + rate, life) - 1);
+}
+
+TEST(FutureEngine, FairPriceWorkedExamples) {
+  struct Case {
+    double spot;
+    int discount;
+    double rate, life, price, tol;
+    const char* note;
+  } cases[] = {
+      {1000, 0, 0.06, 0.5, 1029.5630141, 1e-6, "shown as 1029.6"},
+      {1000, 20, 0.08, 0.5, 1031.38, 0.005, "only 80 % of the spot bears interest"},
+      {1000, 0, 0.06, 0.0, 1000.0, 0.0, "no life left: the spot price"},
+      {500, 0, -0.5, 1.0, 250.0, 1e-9, "lowest rate"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.note);
+    FutureRecord f = makeFuture(c.spot, c.life);
+    f.discountPercent = static_cast<std::int16_t>(c.discount);
+    FutureEngineState st;
+    st.futureValuationRate = c.rate;
+    valueFuture(f, st);
+    EXPECT_NEAR(f.futurePrice, c.price, c.tol);
+    EXPECT_EQ(st.futureValuationRate, c.rate);
+  }
+}
+
+TEST(FutureEngine, ImpliedRateOnTheTenthPercentGrid) {
+  struct Case {
+    double spot;
+    int discount;
+    double price, life, rate;
+    const char* note;
+  } cases[] = {
+      {1000, 0, 1030, 0.5, 0.060, "worked example above the spot"},
+      {1000, 0, 990, 0.5, -0.019, "worked example below the spot"},
+      {1000, 0, 1000, 0.5, 0.0, "future equal to the spot"},
+      {1000, 50, 1030, 0.5, 0.123, "half the spot bears interest: 1.06 ^ 2 - 1"},
+      {1000, 0, 1300, 0.5, 0.5, "implied rate above 50 % is clamped"},
+      {1000, 0, 100000, 0.5, 0.5, "far above the spot"},
+      {1000, 0, 600, 0.5, -0.5, "implied rate below -50 % is clamped"},
+      {1000, 90, 50, 0.5, -0.5, "below what any rate above -100 % reaches"},
+      {1, 0, 1, 3.0, 0.0, "smallest spot"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.note);
+    FutureRecord f = makeFuture(c.spot, c.life);
+    f.discountPercent = static_cast<std::int16_t>(c.discount);
+    f.futureComputeMode = 2;
+    f.futurePrice = c.price;
+    FutureEngineState st;
+    st.futureValuationRate = 0.06;
+    valueFuture(f, st);
+    EXPECT_NEAR(st.futureValuationRate, c.rate, 1e-12);
+    EXPECT_EQ(f.futurePrice, c.price);
+    // The table is built at the implied rate.
+    const double r = st.futureValuationRate;
+    const double x = 100.0 * f.futureSpotStep;
+    EXPECT_NEAR(f.valueTable[100], 10 * carryValue(x, c.discount, r, c.life), 0.5);
+
+    // Grid neighbour: above the spot the largest grid rate not exceeding the price,
+    // below it the smallest not below it.
+    if (std::abs(r) < 0.5 && c.price != c.spot) {
+      const double at = carryValue(c.spot, c.discount, r, c.life);
+      if (c.price > c.spot) {
+        EXPECT_LE(at, c.price);
+        EXPECT_GT(carryValue(c.spot, c.discount, r + 0.001, c.life), c.price);
+      } else {
+        EXPECT_GE(at, c.price);
+        EXPECT_LT(carryValue(c.spot, c.discount, r - 0.001, c.life), c.price);
+      }
+    }
+  }
+}
+
+TEST(FutureEngine, FullGoReturnsFromModeTwo) {
+  // Settlement on 1 July: a life of 182.58 / 365 years, a little over half a year.
+  FutureRecord f = makeFuture(1000, 0);
+  f.maturityDay = 1;
+  f.maturityMonth = 7;
+  f.maturityYear = 2024;
+  f.futureComputeMode = 2;
+  f.futurePrice = 1030;
+  f.whatIfWeeks = 10;
+  f.actualStale = f.whatIfStale = 1;
+  FutureEngineState st;
+  EXPECT_TRUE(computeFutureFull(f, st, kToday));
+  EXPECT_NEAR(f.remainingLife, 182.58 / 365, 1e-12);
+  EXPECT_EQ(f.lifeUsed, f.remainingLife);
+  EXPECT_EQ(f.futureComputeMode, 1);
+  EXPECT_NEAR(f.interestRate, 0.060, 1e-12);
+  EXPECT_EQ(f.futurePrice, 1030);
+  EXPECT_EQ(f.whatIfWeeks, 0);
+  EXPECT_EQ(f.actualStale, 0);
+  EXPECT_EQ(f.whatIfStale, 0);
+
+  // The next GO computes the fair price from that rate.
+  EXPECT_FALSE(computeFutureFull(f, st, kToday));
+  EXPECT_NEAR(f.futurePrice, carryValue(1000, 0, 0.06, f.remainingLife), 1e-9);
+
+  f.futureComputeMode = 2;
+  f.futurePrice = 990;
+  computeFutureFull(f, st, kToday);
+  EXPECT_NEAR(f.interestRate, -0.019, 1e-12);
+}
+
+TEST(FutureEngine, NoLifeLeftKeepsTheRate) {
+  FutureRecord f = makeFuture(1000, 0);
+  f.maturityDay = 1;
+  f.maturityMonth = 1;
+  f.maturityYear = 2024;  // today
+  f.futureComputeMode = 2;
+  f.futurePrice = 1100;
+  f.interestRate = 0.045;
+  FutureEngineState st;
+  EXPECT_TRUE(computeFutureFull(f, st, kToday));
+  EXPECT_EQ(f.remainingLife, 0.0);
+  EXPECT_EQ(f.interestRate, 0.045);
+  EXPECT_EQ(f.futureComputeMode, 1);
+  EXPECT_EQ(f.futurePrice, 1100);
+  EXPECT_EQ(f.valueTable[100], 10000);  // no carry: the spot price
+}
+
+TEST(FutureEngine, ExpensesWithMinimum) {
+  struct Case {
+    double percent;
+    int fixed, minimum;
+    double expenses;
+  } cases[] = {
+      {0.5, 10, 30, 30}, {0.5, 10, 0, 15}, {0, 0, 0, 0}, {50, 32000, 100, 32500},
+  };
+  for (const auto& c : cases) {
+    FutureRecord f = makeFuture(1000, 0);
+    f.expensesPercent = c.percent;
+    f.expensesFixed = static_cast<std::int16_t>(c.fixed);
+    f.expensesMinimum = static_cast<std::int16_t>(c.minimum);
+    FutureEngineState st;
+    valueFuture(f, st);
+    EXPECT_NEAR(f.expenses, c.expenses, 1e-9) << c.percent << " " << c.fixed << " " << c.minimum;
+  }
+}
+
+TEST(FutureEngine, SpotGridStepKeptPerRecord) {
+  FutureEngineState st;
+  FutureRecord low = makeFuture(164.9, 0);
+  valueFuture(low, st);
+  EXPECT_EQ(low.futureSpotStep, 1);
+  EXPECT_EQ(st.futureSpotStep, 1);
+  EXPECT_EQ(low.valueTable[1000], 10000);  // spot 1000
+  EXPECT_EQ(low.valueTable[0], 0);
+
+  FutureRecord high = makeFuture(165, 0);
+  valueFuture(high, st);
+  EXPECT_EQ(high.futureSpotStep, 10);
+  EXPECT_EQ(st.futureSpotStep, 10);
+  EXPECT_EQ(high.valueTable[1000], 100000);  // spot 10000
+  EXPECT_EQ(low.futureSpotStep, 1);          // the earlier record keeps its own grid
+}
+
+TEST(FutureEngine, RowsRoundHalvesToEven) {
+  FutureRecord f = makeFuture(100, 1.0);
+  f.shortenedLife = 1;
+  FutureEngineState st;
+  st.futureValuationRate = 0.25;  // growth exactly 0.25
+  valueFuture(f, st);
+  EXPECT_EQ(f.valueTable[1], 12);  // 12.5
+  EXPECT_EQ(f.valueTable[3], 38);  // 37.5
+  EXPECT_EQ(f.valueTable[5], 62);  // 62.5
+  EXPECT_EQ(f.valueTable[4], 50);
+}
+
+TEST(FutureEngine, RowsBeyondThirtyTwoBitsSaturate) {
+  // 9999 at 50 % over 176 years: about 1e31 per unit of spot.
+  FutureRecord f = makeFuture(9999, 176);
+  FutureEngineState st;
+  st.futureValuationRate = 0.5;
+  valueFuture(f, st);
+  EXPECT_TRUE(std::isfinite(f.futurePrice));
+  EXPECT_GT(f.futurePrice, 1e34);
+  EXPECT_TRUE(std::isfinite(f.expenses));
+  EXPECT_EQ(f.valueTable[1], std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(f.valueTable[1000], std::numeric_limits<std::int32_t>::max());
+
+  // A rate at or below -100 % (out of every input range) is taken at its limit.
+  FutureRecord g = makeFuture(1000, 2);
+  st.futureValuationRate = -1.5;
+  valueFuture(g, st);
+  EXPECT_EQ(g.futurePrice, 0.0);
+  EXPECT_EQ(g.valueTable[100], 0);
+}
+
+TEST(FutureEngine, ShortenedGoRebuildsOnlyTheTable) {
+  FutureRecord f = makeFuture(1000, 0);
+  f.maturityDay = 1;
+  f.maturityMonth = 1;
+  f.maturityYear = 2026;  // two years
+  f.expensesPercent = 1;
+  FutureEngineState st;
+  computeFutureFull(f, st, kToday);
+  const FutureRecord full = f;
+
+  f.whatIfWeeks = 52;
+  f.whatIfInterestRate = 0.10;
+  f.whatIfStale = 1;
+  EXPECT_FALSE(computeFutureShortened(f, st, kToday));
+  EXPECT_EQ(f.shortenedLife, 1);
+  EXPECT_DOUBLE_EQ(f.lifeUsed, 1.0);
+  EXPECT_EQ(st.futureValuationRate, 0.10);
+  EXPECT_EQ(f.valueTable[100], 11000);
+  EXPECT_EQ(f.futurePrice, full.futurePrice);
+  EXPECT_EQ(f.interestRate, full.interestRate);
+  EXPECT_EQ(f.expenses, full.expenses);
+  EXPECT_EQ(f.whatIfStale, 0);
+
+  // Pressed twice, the life is still the remaining life less the shortening.
+  computeFutureShortened(f, st, kToday);
+  EXPECT_DOUBLE_EQ(f.lifeUsed, 1.0);
+
+  f.whatIfWeeks = 200;
+  computeFutureShortened(f, st, kToday);
+  EXPECT_EQ(f.lifeUsed, 0.0);
+  EXPECT_EQ(f.valueTable[100], 10000);
+
+  // A pending input first performs the full GO, which clears the shortening.
+  f.whatIfWeeks = 26;
+  f.actualStale = 1;
+  EXPECT_TRUE(computeFutureShortened(f, st, kToday));
+  EXPECT_EQ(f.whatIfWeeks, 0);
+  EXPECT_DOUBLE_EQ(f.lifeUsed, 2.0);
+  EXPECT_EQ(f.shortenedLife, 1);
+  EXPECT_EQ(f.actualStale, 0);
+}
+
+}  // namespace
+}  // namespace qv
