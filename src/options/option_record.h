@@ -23,14 +23,40 @@ struct OptionRecord {
   std::int16_t maturityDay = 0, maturityMonth = 0, maturityYear = 0;
   std::uint8_t volatilityGiven = 0;
   std::uint8_t actualStale = 0, whatIfStale = 0;
-  // results
-  double remainingLife = 0;
-  std::int16_t rowCount = 0;
+  double expensesPercent = 0;            // % of the warrant price
+  std::int16_t expensesFixed = 0;        // currency per trade
+  std::int16_t expensesMinimum = 0;      // currency per trade
+  std::int32_t whatIfVolatility = 0;     // whole %
+  std::int16_t whatIfWeeks = 0;          // shortening of the life for the what-if
+  // results of valueOption
+  double remainingLife = 0;              // years, from the last implied-mode valuation
+  std::int16_t rowCount = 0;             // last filled row N of valueTable
+  std::uint8_t priceStep = 0;            // underlying price between rows of valueTable
+  // row i = warrant value x 10 at an underlying price of i x priceStep; 0 above rowCount
   std::array<std::int32_t, 1002> valueTable{};
+  // results copied or derived by the warrant screen
+  std::int32_t impliedVolatility = 0;    // whole %
+  double vega = 0, theta = 0;            // currency per warrant (per point, per day)
+  double intrinsicLessPrice = 0;         // per unit of underlying
+  double lossPerYear = 0, yearlyAmount = 0, yearlyYield = 0;
+  double whatIfLife = 0;                 // years used by the last what-if valuation
+  double expenses = 0;                   // currency per warrant
+  std::int32_t currentRow = 0;           // row of the current underlying price
+  double delta = 0;                      // currency per warrant per unit of the price
 };
 
 struct OptionEngineState {
   std::uint8_t priceStep = 10;  // step of the last valuation's price grid
+  // inputs set by the caller before valueOption
+  std::int32_t rateTenths = 0;         // interest rate in tenths of a % (7.5 % is 75)
+  std::int32_t volatilityPercent = 0;  // in for given mode, out (implied, whole %) otherwise
+  std::int16_t shorteningWeeks = 0;    // shortening of the life; 0 in implied mode
+  // results of the last valuation
+  double lifeUsed = 0;                 // years behind the value table, after the shortening
+  double calibrationFactor = 1.0;      // model price / market price at the implied volatility
+  double resultVega = 0, resultTheta = 0;  // per warrant (implied mode)
+  double resultIntrinsicLessPrice = 0, resultLossPerYear = 0;  // per unit of underlying
+  double resultYearlyAmount = 0, resultYearlyYield = 0;
 };
 
 }  // namespace qv

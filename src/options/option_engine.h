@@ -1,0 +1,46 @@
+// The option valuation engine: a closed-form price of one unit of underlying with N(d)
+// from the normal table, the implied-volatility search and the record's value table.
+// Plain functions over the record, the shared engine state and today's date.
+#pragma once
+
+#include "common/dates.h"
+#include "options/normal_table.h"
+#include "options/option_record.h"
+
+namespace qv {
+
+// Price of one unit of underlying: s underlying price, k strike (>= 1), T life in years,
+// b rate used for carry and discount (a fraction, interest less dividend yield), sigma
+// volatility as a fraction. An American put is raised to (k - s) + 1 when s + price does
+// not exceed k. The discount exponent -b x T is capped (kMaxDiscountExponent), so the
+// result is never NaN; a life or volatility that is not positive gives the value at
+// expiry, max(s - k, 0) for a call and max(k - s, 0) for a put.
+double priceOption(double s, double k, double T, double b, double sigma, bool put,
+                   bool american, const NormalTable& table);
+
+// e^300 ~ 2e130: a strike, a ratio and the x10 of a row still fit in a double behind it.
+// Reached only with a dividend yield of hundreds of per cent over years.
+inline constexpr double kMaxDiscountExponent = 300.0;
+
+// Values `record` in the mode its volatilityGiven names (0 implied, 1 given), with the
+// caller's rateTenths, volatilityPercent and shorteningWeeks in `state`.
+// Writes the record's remainingLife (implied mode), rowCount, priceStep and valueTable
+// (rows above rowCount become 0), and the state's priceStep, lifeUsed,
+// calibrationFactor, volatilityPercent (implied mode) and result figures.
+// Nothing it writes is NaN or infinite: a calibration factor that is not positive or not
+// finite counts as 1, a vega or theta that is not finite is 0, and every row is rounded
+// halves to even and saturated to the 32-bit range.
+void valueOption(OptionRecord& record, OptionEngineState& state, const NormalTable& table,
+                 const Today& today);
+
+// Row of the record's table at its underlying price: the price truncated, divided by the
+// record's own priceStep in integer arithmetic, at least 1 and at most rowCount.
+// 0 for a record never valued.
+int optionCurrentRow(const OptionRecord& record);
+
+// Change of the warrant's value per unit of the underlying's price at the current row:
+// (row + 1 - row - 1) / (20 x priceStep) from the record's own table, and the one-sided
+// (row N - row N-1) / (10 x priceStep) at the top row N. 0 for a record never valued.
+double optionDelta(const OptionRecord& record);
+
+}  // namespace qv
