@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <map>
@@ -134,10 +135,13 @@ void Canvas::fillChecker(i64 x1, i64 y1, i64 x2, i64 y2) {
   x2 = std::min<i64>(x2, clipX2_);
   y2 = std::min<i64>(y2, clipY2_);
   if (x1 > x2 || y1 > y2) return;
-  const QRgb colours[2] = {opaque(pen_), opaque(paper_)};
+  // One row of the pattern, copied into each row from the right parity.
+  std::array<QRgb, width + 2> pattern;
+  for (std::size_t i = 0; i < pattern.size(); ++i) pattern[i] = opaque(i % 2 == 0 ? pen_ : paper_);
+  const auto bytes = static_cast<std::size_t>(x2 - x1 + 1) * sizeof(QRgb);
   for (i64 y = y1; y <= y2; ++y) {
     auto* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
-    for (i64 x = x1; x <= x2; ++x) row[x] = colours[(x + y) & 1];
+    std::memcpy(row + x1, pattern.data() + ((x1 + y) & 1), bytes);
   }
 }
 
@@ -267,9 +271,10 @@ void Canvas::clipOff() {
 
 // --- text --------------------------------------------------------------------------
 
-// The glyphs are kept inside their cell, so redrawing a field with a shorter text always
-// wipes the longer one. A text none of whose cell shows through the clip is not drawn
-// and does not become visible.
+// The cell is painted in the paper colour and the glyphs over it in the pen colour. A few
+// accented capitals of the small fonts reach a pixel above the cell, and a cedilla one
+// below; they are drawn whole rather than cut to the cell. A text none of whose cell
+// shows through the clip is not drawn and does not become visible.
 void Canvas::text(int x, int y, std::string_view utf8) {
   if (utf8.empty()) return;
   const QFont* font = currentFont();
@@ -291,16 +296,13 @@ void Canvas::text(int x, int y, std::string_view utf8) {
 
   if (w > 0 && h > 0) {
     fillSpan(x, y, i64{x} + w - 1, i64{y} + h - 1, paper_);
-    const i64 gx1 = std::max<i64>(x, clipX1_);
-    const i64 gy1 = std::max<i64>(y, clipY1_);
-    const i64 gx2 = std::min<i64>(i64{x} + w - 1, clipX2_);
-    const i64 gy2 = std::min<i64>(i64{y} + h - 1, clipY2_);
+    const bool onRaster = clipX1_ <= clipX2_ && clipY1_ <= clipY2_ && i64{x} + w > clipX1_ &&
+                          x <= clipX2_ && i64{y} + h > clipY1_ && y <= clipY2_;
     // Some of the cell is on the raster, so x >= -w and y >= -h: no overflow below.
-    if (gx1 <= gx2 && gy1 <= gy2) {
+    if (onRaster) {
       QPainter p(&image_);
       p.setRenderHint(QPainter::TextAntialiasing, false);
-      p.setClipRect(QRect(static_cast<int>(gx1), static_cast<int>(gy1), static_cast<int>(gx2 - gx1 + 1),
-                          static_cast<int>(gy2 - gy1 + 1)));
+      if (clipping_) p.setClipRect(QRect(clipX1_, clipY1_, clipX2_ - clipX1_ + 1, clipY2_ - clipY1_ + 1));
       p.setFont(*font);
       p.setPen(QColor::fromRgb(opaque(pen_)));
       p.drawText(QPoint(x, y + ascent), s);
