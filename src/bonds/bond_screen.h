@@ -1,0 +1,12 @@
+// The Bond analysis screen.
+#pragma once
+
+#include "shell/state.h"
+
+namespace qv {
+
+// Draws the screen and runs its loop; on return activeModule tells the main menu where
+// to go (0 the menu, or the module picked with a tab).
+void runBondScreen(AppState& s);
+
+}  // namespace qv

@@ -1,0 +1,112 @@
+#include "controls/analysis_frame.h"
+
+#include "controls/click.h"
+#include "controls/control_column.h"
+#include "controls/draw.h"
+#include "output/print_frame.h"
+#include "shell/main_menu.h"
+
+namespace qv {
+
+namespace {
+
+struct Layout {
+  int bottom, buttonTop, buttonBottom;
+};
+
+Layout layoutOf(const AnalysisScreen& screen) {
+  if (screen.module == 4) return {419, combinationButtonTop, combinationButtonBottom};
+  return {399, buttonTop, buttonBottom};
+}
+
+void drawScreen(AppState& s, const AnalysisScreen& screen, const Layout& l) {
+  Canvas& c = s.canvas;
+  drawBackdrop(c, screen.backdrop, l.bottom);
+  drawControlColumn(s);
+  raisedButton(c, 20, 100, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 43));
+  raisedButton(c, 120, 200, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 22));
+  if (screen.drawLayout) screen.drawLayout();
+  saveScreen(s, s.moduleScreen, l.bottom);
+}
+
+void redrawAfterRestore(AppState& s, const AnalysisScreen& screen) {
+  drawStepSelector(s);
+  if (screen.currentSlot) drawSlotSelector(s);
+  else drawFinalActual(s);
+  drawTabs(s);
+  s.redrawLabels = 1;
+}
+
+}  // namespace
+
+void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
+  Platform& p = s.platform;
+  const Layout l = layoutOf(screen);
+  s.activeModule = screen.module;
+  if (screen.currentSlot) s.selectedSlot = *screen.currentSlot;
+  s.stepSize = 1;
+  s.redrawLabels = 1;
+  if (screen.module == 4) p.setDrawingHeight(420);
+  keepWindowOnScreen(s);
+  p.setCursor(CursorShape::hourglass);
+  drawScreen(s, screen, l);
+
+  const auto settle = [&] {
+    if (screen.settle) screen.settle();
+  };
+  for (;;) {
+    p.setCursor(CursorShape::arrow);
+    if (screen.showResults) screen.showResults();
+    const WaitResult r = readClick(s);
+    if (r == WaitResult::close) {
+      confirmQuit(s, s.moduleScreen);
+      continue;
+    }
+    if (r == WaitResult::repaint) {
+      p.setInputEnabled(false);
+      if (s.moduleScreen) s.canvas.restoreImage(0, 0, *s.moduleScreen);
+      redrawAfterRestore(s, screen);
+      p.setInputEnabled(true);
+      continue;
+    }
+    const int x = s.mouseX, y = s.mouseY;
+    if (inside(y, l.buttonTop - 1, l.buttonBottom + 1)) {
+      if (inside(x, 20, 100)) {
+        pressedButton(s.canvas, 20, 100, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 43));
+        s.activeModule = 0;
+        settle();
+        break;
+      }
+      if (inside(x, 120, 200)) {
+        const std::string& caption = s.text(TextTable::general, 22);
+        pressedButton(s.canvas, 120, 200, l.buttonTop, l.buttonBottom, caption);
+        settle();
+        printOrCopy(s);
+        raisedButton(s.canvas, 120, 200, l.buttonTop, l.buttonBottom, caption);
+        continue;
+      }
+    }
+    if (inside(x, 341, 398)) {
+      handleControlColumn(s);
+      if (screen.currentSlot && s.selectedSlot != *screen.currentSlot) {
+        settle();
+        *screen.currentSlot = s.selectedSlot;
+        s.redrawLabels = 1;
+        continue;
+      }
+      if (s.activeModule != screen.module) {
+        settle();
+        break;
+      }
+    }
+    if (screen.onClick) screen.onClick();
+    if (s.activeModule != screen.module) {
+      settle();
+      break;
+    }
+  }
+  s.moduleScreen.reset();
+  if (screen.module == 4) p.setDrawingHeight(400);
+}
+
+}  // namespace qv

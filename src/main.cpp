@@ -1,0 +1,11 @@
+// Quorvane: the Qt application, the real platform, and the program.
+#include <QApplication>
+
+#include "platform/qt_platform.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  qv::QtPlatform platform;
+  return qv::runProgram(platform);
+}

@@ -1,0 +1,70 @@
+#include "output/print_frame.h"
+
+#include "files/name_rules.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::uint64_t screenImageBytes = 639ull * 421ull * 4ull;
+
+// The printouts of the four modules; each screen registers its own here.
+constexpr Printout printouts[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+
+void copyToClipboard(AppState& s) {
+  Platform& p = s.platform;
+  p.setCursor(CursorShape::hourglass);
+  if (p.freeMemory() < screenImageBytes) {
+    alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, 59));
+    p.setCursor(CursorShape::arrow);
+    return;
+  }
+  const SavedImage picture = s.canvas.saveImage(0, 0, Canvas::width - 1, p.drawingHeight() - 1);
+  if (!p.putClipboardPicture(picture.pixels))
+    alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, 72));
+  p.setCursor(CursorShape::arrow);
+}
+
+void printTable(AppState& s) {
+  Platform& p = s.platform;
+  s.printJobName = jobNameFor(s);
+  std::unique_ptr<PrintJob> job = p.printDialog();
+  if (!job) return;
+  if (std::optional<PrinterFont> font = p.printerFontDialog(*job, s.printerFont)) s.printerFont = *font;
+  const int heightDots = s.printerFont.height * job->verticalDpi() / 72;
+  if (!job->start(s.printJobName, s.printerFont, heightDots)) {
+    alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, 73));
+    return;
+  }
+  if (const Printout printout = printoutFor(s.activeModule)) printout(s, *job);
+  job->endPage();
+  job->endJob();
+}
+
+}  // namespace
+
+Printout printoutFor(int module) { return module >= 1 && module <= 4 ? printouts[module] : nullptr; }
+
+std::string jobNameFor(const AppState& s) {
+  const char* kind = nullptr;
+  const std::string* name = nullptr;
+  int slot = 0;
+  switch (s.activeModule) {
+    case 1: kind = "Option "; name = &s.optionSlots[s.currentOptionSlot % 3].securityName; slot = s.currentOptionSlot; break;
+    case 2: kind = "Future "; name = &s.futureSlots[s.currentFutureSlot % 3].securityName; slot = s.currentFutureSlot; break;
+    case 3: kind = "Bond "; name = &s.bondSlots[s.currentBondSlot % 3].securityName; slot = s.currentBondSlot; break;
+    default: return s.printJobName;
+  }
+  const std::string safe = sanitizedName(*name);
+  if (!safe.empty()) return safe;
+  return kind + std::to_string(slot % 3 + 1);
+}
+
+void printOrCopy(AppState& s) {
+  const int choice = s.platform.alert(AlertIcon::question, s.text(TextTable::general, 0), 1,
+                                      s.text(TextTable::general, 1));
+  if (choice == 2) copyToClipboard(s);
+  if (choice == 3) printTable(s);
+}
+
+}  // namespace qv

@@ -1,0 +1,60 @@
+#include "shell/info_viewer.h"
+
+#include <algorithm>
+
+#include "controls/draw.h"
+#include "shell/main_menu.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int visibleLines = 11;
+constexpr int lastTop = 108 - visibleLines;
+
+void drawLines(AppState& s) {
+  static const std::string blanks(155, ' ');
+  for (int i = 0; i < visibleLines; ++i) {
+    const int y = 25 + 16 * i;
+    drawText(s.canvas, 40, y, blanks, FontId::font13, colour::darkRed, colour::white);
+    s.canvas.text(40, y, s.text(TextTable::info, s.infoTop + i));
+  }
+}
+
+}  // namespace
+
+void showInfoText(AppState& s) {
+  Canvas& c = s.canvas;
+  Platform& p = s.platform;
+  c.clip(30, 20, 580, 205);
+  c.setPen(colour::white);
+  c.setFillStyle(FillStyle::white);
+  c.filledBox(29, 19, 610, 221);
+  drawText(c, 160, 208, s.text(TextTable::menu, 16), FontId::font11, colour::darkRed, colour::white);
+  c.setFont(FontId::font13);
+  drawLines(s);
+  for (;;) {
+    p.setCursor(CursorShape::arrow);
+    const EventKind kind = p.waitEvent();
+    if (kind == EventKind::close) {
+      c.clipOff();
+      confirmQuit(s, s.savedScreen);
+      return;
+    }
+    if (kind == EventKind::repaint) break;
+    const Point at = p.mousePosition();
+    s.mouseX = static_cast<std::int16_t>(at.x);
+    s.mouseY = static_cast<std::int16_t>(at.y);
+    const int buttons = p.mouseButtons();
+    if (buttons == 0) continue;
+    s.mouseButtons = static_cast<std::int16_t>(buttons);
+    p.pause(s.clickPause);
+    const int direction = buttons == button::right ? -1 : 1;
+    if (at.y > 230 || at.y < 10 || at.x < 20 || at.x > 620) break;
+    s.infoTop = static_cast<std::int16_t>(std::clamp(s.infoTop + direction, 0, lastTop));
+    drawLines(s);
+  }
+  c.clipOff();
+}
+
+}  // namespace qv

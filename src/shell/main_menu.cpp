@@ -1,0 +1,165 @@
+#include "shell/main_menu.h"
+
+#include "bonds/bond_screen.h"
+#include "combinations/combination_screen.h"
+#include "controls/click.h"
+#include "controls/draw.h"
+#include "futures/future_screen.h"
+#include "options/warrant_screen.h"
+#include "shell/info_viewer.h"
+
+namespace qv {
+
+namespace {
+
+struct LanguageBox {
+  int x1, y1, x2, y2, labelX, labelY;
+  const char* label;
+};
+constexpr LanguageBox languageBoxes[3] = {
+    {463, 308, 588, 328, 467, 310, "English Language"},
+    {463, 333, 588, 353, 467, 335, "Deutsche Sprache"},
+    {463, 358, 588, 378, 467, 360, "Langue Française"},
+};
+
+enum class MenuButton { warrant, bond, future, exit };
+struct ButtonRect {
+  MenuButton id;
+  int top, bottom, textIndex;
+};
+constexpr ButtonRect menuButtons[4] = {
+    {MenuButton::warrant, 255, 280, 7},
+    {MenuButton::bond, 285, 310, 8},
+    {MenuButton::future, 315, 340, 9},
+    {MenuButton::exit, 360, 385, 10},
+};
+
+void drawMenu(AppState& s) {
+  Canvas& c = s.canvas;
+  raisedButton(c, 452, 600, 297, 389, "");
+  drawLanguageSelector(s);
+  raisedButton(c, 20, 619, 10, 230, "");
+  c.setPenWidth(3);
+  c.setPen(colour::black);
+  c.setFillStyle(FillStyle::white);
+  c.filledBox(28, 18, 611, 222);
+  c.setPenWidth(1);
+  for (const ButtonRect& b : menuButtons)
+    raisedButton(c, 20, 250, b.top, b.bottom, s.text(TextTable::menu, b.textIndex));
+  drawText(c, 100, 30, s.text(TextTable::menu, 0), FontId::font20, colour::darkRed, colour::white);
+  drawText(c, 100, 50, s.text(TextTable::menu, 11), FontId::font13, colour::darkRed, colour::white);
+  drawText(c, 100, 190, s.text(TextTable::menu, 6), FontId::font13, colour::darkRed, colour::white);
+  saveScreen(s, s.savedScreen);
+  s.platform.setCursor(CursorShape::arrow);
+}
+
+void runModule(AppState& s) {
+  switch (s.activeModule) {
+    case 1: runWarrantScreen(s); break;
+    case 2: runFutureScreen(s); break;
+    case 3: runBondScreen(s); break;
+    case 4: runCombinationScreen(s); break;
+    default: s.activeModule = 0; break;
+  }
+}
+
+// Handles a click into the selector; true when the language changed.
+bool chooseLanguage(AppState& s) {
+  const int y = s.mouseY;
+  int chosen = s.language;
+  if (inside(y, 307, 329)) chosen = 1;
+  if (inside(y, 331, 354)) chosen = 2;
+  if (inside(y, 357, 379)) chosen = 3;
+  if (chosen == s.language) return false;
+  s.language = static_cast<std::uint8_t>(chosen);
+  drawLanguageSelector(s);
+  loadLanguage(s.texts, s.language, s.versionStamp);
+  keepWindowOnScreen(s);
+  if (s.savedScreen) s.canvas.restoreImage(0, 0, *s.savedScreen);
+  return true;
+}
+
+}  // namespace
+
+void drawLanguageSelector(AppState& s) {
+  Canvas& c = s.canvas;
+  c.setPenWidth(1);
+  c.setFont(FontId::font13);
+  for (const LanguageBox& b : languageBoxes) {
+    c.setPen(colour::black);
+    c.setFillStyle(FillStyle::white);
+    c.filledBox(b.x1, b.y1, b.x2, b.y2);
+    c.setPen(colour::darkRed);
+    c.setPaper(colour::white);
+    c.text(b.labelX, b.labelY, b.label);
+  }
+  const LanguageBox& on = languageBoxes[std::clamp<int>(s.language, 1, 3) - 1];
+  c.setPen(colour::black);
+  c.setFillStyle(FillStyle::solid);
+  c.filledBox(on.x1, on.y1, on.x2, on.y2);
+  c.setPen(colour::yellow);
+  c.setPaper(colour::black);
+  c.text(on.labelX, on.labelY, on.label);
+}
+
+void confirmQuit(AppState& s, const std::optional<SavedImage>& callerImage) {
+  const int answer = s.platform.alert(AlertIcon::question, s.text(TextTable::general, 64), 2,
+                                      s.text(TextTable::general, 63));
+  if (answer != 1) return;
+  if (callerImage) s.canvas.restoreImage(0, 0, *callerImage);
+  endProgram(s);
+}
+
+void showMainMenu(AppState& s) {
+  for (;;) {
+    keepWindowOnScreen(s);
+    s.platform.setCursor(CursorShape::hourglass);
+    if (s.activeModule != 0) {
+      runModule(s);
+      continue;
+    }
+    drawBackdrop(s.canvas, colour::lightGrey);
+    drawMenu(s);
+    bool leave = false;
+    while (!leave) {
+      const WaitResult r = readClick(s);
+      if (r == WaitResult::close) {
+        confirmQuit(s, s.savedScreen);
+        restoreScreen(s, s.savedScreen);
+        continue;
+      }
+      if (r == WaitResult::repaint) {
+        restoreScreen(s, s.savedScreen);
+        continue;
+      }
+      const int x = s.mouseX, y = s.mouseY;
+      if (inside(y, 10, 230) && inside(x, 20, 620)) {
+        s.platform.setCursor(CursorShape::hourglass);
+        showInfoText(s);
+        restoreScreen(s, s.savedScreen);
+        s.platform.setCursor(CursorShape::arrow);
+        continue;
+      }
+      if (inside(x, 20, 250)) {
+        for (const ButtonRect& b : menuButtons) {
+          if (!inside(y, b.top, b.bottom)) continue;
+          const std::string& caption = s.text(TextTable::menu, b.textIndex);
+          pressedButton(s.canvas, 20, 250, b.top, b.bottom, caption);
+          if (b.id == MenuButton::exit) {
+            confirmQuit(s, s.savedScreen);
+            raisedButton(s.canvas, 20, 250, b.top, b.bottom, caption);
+            break;
+          }
+          s.platform.setCursor(CursorShape::hourglass);
+          s.savedScreen.reset();
+          s.activeModule = b.id == MenuButton::warrant ? 1 : b.id == MenuButton::bond ? 3 : 2;
+          leave = true;
+          break;
+        }
+      }
+      if (!leave && inside(x, 462, 589) && chooseLanguage(s)) drawMenu(s);
+    }
+  }
+}
+
+}  // namespace qv

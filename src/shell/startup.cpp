@@ -1,0 +1,92 @@
+#include "shell/startup.h"
+
+#include <iostream>
+#include <memory>
+
+#include "options/normal_table.h"
+#include "shell/main_menu.h"
+#include "shell/state.h"
+
+namespace qv {
+
+void setSlotDefaults(AppState& s) {
+  for (OptionRecord& o : s.optionSlots) {
+    o.optionType = 2;
+    o.interestRate = 7;
+    o.whatIfInterestRate = 7;
+    o.underlyingPrice = 1000;
+    o.warrantPrice = 40;
+    o.strikePrice = 1000;
+    o.assetsPerWarrant = 1;
+    const DateTime now = s.clock.now();
+    o.maturityDay = static_cast<std::int16_t>(now.day);
+    o.maturityMonth = static_cast<std::int16_t>(now.month);
+    o.maturityYear = static_cast<std::int16_t>(now.year);
+  }
+  for (BondRecord& b : s.bondSlots) {
+    b.bondComputeMode = 1;
+    b.marketRate = 0.075;
+    b.redemption = 100;
+    b.bondPrice = 100;
+    b.couponPerYear = 7.5;
+    const DateTime now = s.clock.now();
+    b.maturityDay = static_cast<std::int16_t>(now.day);
+    b.maturityMonth = static_cast<std::int16_t>(now.month);
+    b.maturityYear = static_cast<std::int16_t>(now.year);
+  }
+  for (FutureRecord& f : s.futureSlots) {
+    f.futureComputeMode = 1;
+    f.interestRate = 0.06;
+    f.spotPrice = 1000;
+    f.futurePrice = 1000;
+    const DateTime now = s.clock.now();
+    f.maturityDay = static_cast<std::int16_t>(now.day);
+    f.maturityMonth = static_cast<std::int16_t>(now.month);
+    f.maturityYear = static_cast<std::int16_t>(now.year);
+  }
+}
+
+void startUp(AppState& s) {
+  buildNormalTable(s.normal);
+  s.versionStamp = "Dec93";
+  s.language = 1;
+  loadEnglishTexts(s.texts, s.versionStamp);
+  setSlotDefaults(s);
+  s.optionEngine.priceStep = 10;
+  s.futureEngine.futureSpotStep = 10;
+  s.monthNames = {"   ",   "Jan  ", "Feb  ", "Mar  ", "Apr  ", "May  ", "Jun  ",
+                  "Jul  ", "Aug  ", "Sep  ", "Oct  ", "Nov  ", "Dec  "};
+  s.clickPause = 3;
+  if (!s.canvas.loadFonts(QUORVANE_FONT_DIR)) {
+    s.platform.alert(AlertIcon::stop,
+                     "The fonts in " QUORVANE_FONT_DIR " are missing.|Install fonts-liberation2.",
+                     1, "    OK    ");
+    std::cerr << "quorvane: fonts missing in " QUORVANE_FONT_DIR " (install fonts-liberation2)\n";
+    endProgram(s);
+  }
+  s.canvas.setFont(FontId::font13);
+  const WindowRect screen = s.platform.screenSize();
+  s.screenWidth = static_cast<std::int16_t>(screen.width);
+  s.screenHeight = static_cast<std::int16_t>(screen.height);
+  if (s.screenWidth < 640 || s.screenHeight < 450) {
+    alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, 60));
+    endProgram(s);
+  }
+  s.platform.openWindow("Quorvane");
+  s.platform.moveWindow(0, 0);
+  readToday(s);
+}
+
+int runProgram(Platform& platform) {
+  // The state is large (value tables of every slot); keep it off the stack.
+  auto state = std::make_unique<AppState>(platform);
+  try {
+    startUp(*state);
+    showMainMenu(*state);
+  } catch (const ProgramEnd&) {
+    return 0;
+  }
+  return 0;
+}
+
+}  // namespace qv

@@ -1,0 +1,181 @@
+#include "runner.h"
+
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+#include "platform/scripted_platform.h"
+#include "script.h"
+#include "shell/startup.h"
+
+namespace qv::replay {
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+class Runner {
+ public:
+  Runner(std::vector<Command> commands) : commands_(std::move(commands)) {}
+
+  int run() {
+    platform_.onIdle = [this] { feed(); };
+    platform_.onFailure = [this](int line, const std::string& message) { fail(line, message); };
+    for (const Command& c : commands_) {
+      if (isEvent(c.op)) break;
+      if (c.op == Op::today) platform_.setNow(c.when);
+      if (c.op == Op::screen) platform_.setScreen(c.x, c.y);
+    }
+    bool ended = false;
+    try {
+      runProgram(platform_);
+      ended = true;
+    } catch (const ScriptEnd&) {
+    }
+    if (ended && next_ < commands_.size()) {
+      std::cerr << "line " << commands_[next_].line << ": command after the program has ended\n";
+      return 2;
+    }
+    return failures_ ? 1 : 0;
+  }
+
+ private:
+  void fail(int line, const std::string& message) {
+    ++failures_;
+    std::cerr << "line " << line << ": " << message << "\n";
+  }
+
+  // Uses commands until the next event is queued (or none is left).
+  void feed() {
+    while (next_ < commands_.size()) {
+      const Command& c = commands_[next_++];
+      if (isEvent(c.op)) {
+        queueEvent(c);
+        return;
+      }
+      apply(c);
+    }
+  }
+
+  void queueEvent(const Command& c) {
+    switch (c.op) {
+      case Op::click:
+        platform_.queueEvent({EventKind::mouse, c.x, c.y, c.buttons});
+        platform_.queueEvent({EventKind::mouse, c.x, c.y, 0});
+        lastButtons_ = 0;
+        break;
+      case Op::press:
+        platform_.queueEvent({EventKind::mouse, c.x, c.y, c.buttons});
+        lastButtons_ = c.buttons;
+        lastX_ = c.x;
+        lastY_ = c.y;
+        return;
+      case Op::move:
+        platform_.queueEvent({EventKind::mouse, c.x, c.y, lastButtons_});
+        lastX_ = c.x;
+        lastY_ = c.y;
+        return;
+      case Op::release:
+        platform_.queueEvent({EventKind::mouse, lastX_, lastY_, 0});
+        lastButtons_ = 0;
+        return;
+      case Op::repaint: platform_.queueEvent({EventKind::repaint}); return;
+      case Op::close: platform_.queueEvent({EventKind::close}); return;
+      default: return;
+    }
+    lastX_ = c.x;
+    lastY_ = c.y;
+  }
+
+  void apply(const Command& c) {
+    Canvas& canvas = platform_.canvas();
+    switch (c.op) {
+      case Op::answer: platform_.queueAnswer(static_cast<int>(c.number)); break;
+      case Op::choose:
+        platform_.queueFileChoice(c.cancel ? std::nullopt : std::optional<std::string>(c.text));
+        break;
+      case Op::print:
+        platform_.queuePrint(c.cancel ? std::nullopt : std::optional<std::string>(c.text));
+        break;
+      case Op::printfont:
+        if (c.cancel) platform_.queuePrinterFont(std::nullopt);
+        else platform_.queuePrinterFont(PrinterFont{c.text, static_cast<int>(c.number), 400, false});
+        break;
+      case Op::freespace: platform_.setFreeSpace(static_cast<std::uint64_t>(c.number)); break;
+      case Op::clipboard: platform_.setClipboardPath(c.text); break;
+      case Op::snapshot:
+        canvas.image()
+            .copy(0, 0, Canvas::width, platform_.drawingHeight())
+            .save(QString::fromStdString(c.text), "PNG");
+        break;
+      case Op::texts: {
+        std::ofstream out(c.text, std::ios::binary);
+        for (const VisibleText& t : canvas.visibleTexts())
+          out << t.x << ' ' << t.y << ' ' << t.text << '\n';
+        break;
+      }
+      case Op::expectText: {
+        std::optional<std::string> found;
+        for (const VisibleText& t : canvas.visibleTexts())
+          if (t.x == c.x && t.y == c.y) found = trimmed(t.text);
+        if (!found || *found != c.text)
+          fail(c.line, "expected text \"" + c.text + "\" at " + std::to_string(c.x) + " " +
+                           std::to_string(c.y) + ", found " +
+                           (found ? "\"" + *found + "\"" : std::string("no text")));
+        break;
+      }
+      case Op::expectPixel: {
+        const Rgb found = canvas.pixel(c.x, c.y);
+        if (found != static_cast<Rgb>(c.number)) {
+          std::ostringstream m;
+          m << std::hex << std::uppercase << std::setfill('0') << "expected pixel " << std::setw(6)
+            << c.number << " at " << std::dec << c.x << " " << c.y << ", found " << std::hex
+            << std::setw(6) << found;
+          fail(c.line, m.str());
+        }
+        break;
+      }
+      case Op::expectAlert: platform_.queueExpectedAlert(c.line, c.text); break;
+      default: break;
+    }
+  }
+
+  ScriptedPlatform platform_;
+  std::vector<Command> commands_;
+  std::size_t next_ = 0;
+  int failures_ = 0;
+  int lastButtons_ = 0;
+  int lastX_ = 0, lastY_ = 0;
+};
+
+}  // namespace
+
+int runScript(const std::string& text, const std::string& folder) {
+  ParseResult parsed = parseScript(text, folder);
+  if (parsed.errorLine) {
+    std::cerr << "line " << parsed.errorLine << ": " << parsed.error << "\n";
+    return 2;
+  }
+  Runner runner(std::move(parsed.commands));
+  return runner.run();
+}
+
+int runScriptFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cerr << "cannot read " << path << "\n";
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  return runScript(text.str(), folder.empty() ? "/" : folder);
+}
+
+}  // namespace qv::replay

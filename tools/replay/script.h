@@ -1,0 +1,40 @@
+// The scenario script: one command a line, parsed up front so that a malformed line
+// stops the run before the program starts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace qv::replay {
+
+enum class Op {
+  today, screen, click, press, move, release, repaint, close, answer, choose, print,
+  printfont, freespace, clipboard, snapshot, texts, expectText, expectPixel, expectAlert,
+};
+
+struct Command {
+  int line = 0;
+  Op op = Op::click;
+  int x = 0, y = 0;
+  int buttons = 0;
+  long long number = 0;
+  std::string text;       // path, text or face
+  bool cancel = false;    // choose / print / printfont cancel
+  DateTime when;          // today
+};
+
+bool isEvent(Op op);
+
+struct ParseResult {
+  std::vector<Command> commands;
+  int errorLine = 0;  // 0 when the whole script is well formed
+  std::string error;
+};
+
+// Paths are made absolute against folder.
+ParseResult parseScript(const std::string& text, const std::string& folder);
+
+}  // namespace qv::replay
