@@ -1,0 +1,95 @@
+// A small world for combination tests: three option, future and bond slots, the engine
+// states and the normal table, with today at 15 June 2024, and helpers that value a
+// slot the way its own analysis screen does.
+#pragma once
+
+#include <array>
+
+#include "bonds/bond_engine.h"
+#include "combinations/combination_engine.h"
+#include "common/saturate.h"
+#include "futures/future_engine.h"
+#include "options/option_engine.h"
+
+namespace qv::test {
+
+inline const NormalTable& sharedNormalTable() {
+  static const NormalTable table = [] {
+    NormalTable t;
+    buildNormalTable(t);
+    return t;
+  }();
+  return table;
+}
+
+struct CombinationWorld {
+  std::array<OptionRecord, 3> options{};
+  OptionEngineState optionEngine{};
+  std::array<FutureRecord, 3> futures{};
+  FutureEngineState futureEngine{};
+  std::array<BondRecord, 3> bonds{};
+  CombinationRecord combination{};
+  Today today{dayNumber(15, 6), 2024};
+
+  CombinationContext context(std::uint8_t finalOrActual) {
+    return CombinationContext{options, optionEngine, sharedNormalTable(), futures,
+                              futureEngine, bonds, finalOrActual, today};
+  }
+
+  // A call (optionType 2) maturing 15 December 2024, rate 7 %, valued in implied mode
+  // with the implied volatility copied into the record, as the warrant screen does.
+  OptionRecord& setCall(int slot, double S, double K, double W, int type = 2) {
+    OptionRecord& o = options[slot];
+    o.optionType = static_cast<std::uint8_t>(type);
+    o.underlyingPrice = S;
+    o.strikePrice = K;
+    o.warrantPrice = W;
+    o.assetsPerWarrant = 1;
+    o.interestRate = 7;
+    o.maturityDay = 15;
+    o.maturityMonth = 12;
+    o.maturityYear = 2024;
+    valueActual(slot);
+    return o;
+  }
+
+  void valueActual(int slot) {
+    OptionRecord& o = options[slot];
+    o.volatilityGiven = 0;
+    optionEngine.rateTenths = saturateRound<std::int32_t>(o.interestRate * 10);
+    optionEngine.shorteningWeeks = 0;
+    valueOption(o, optionEngine, sharedNormalTable(), today);
+    o.impliedVolatility = optionEngine.volatilityPercent;
+  }
+
+  // A future in mode 1 at 6 %, settling 15 December 2024 (life 0.5002 years).
+  FutureRecord& setFuture(int slot, double spot) {
+    FutureRecord& f = futures[slot];
+    f.spotPrice = spot;
+    f.futurePrice = spot;
+    f.futureComputeMode = 1;
+    f.interestRate = 0.06;
+    f.maturityDay = 15;
+    f.maturityMonth = 12;
+    f.maturityYear = 2024;
+    computeFutureFull(f, futureEngine, today);
+    return f;
+  }
+
+  // Redemption 100, coupon 7, mode 1 at 6 %, ten years to 15 June 2034: fair value 107.36.
+  BondRecord& setBond(int slot) {
+    BondRecord& b = bonds[slot];
+    b.redemption = 100;
+    b.couponPerYear = 7;
+    b.bondComputeMode = 1;
+    b.marketRate = 0.06;
+    b.bondPrice = 100;
+    b.maturityDay = 15;
+    b.maturityMonth = 6;
+    b.maturityYear = 2034;
+    computeBondFull(b, today);
+    return b;
+  }
+};
+
+}  // namespace qv::test
