@@ -1,0 +1,458 @@
+// The real platform on Qt. The window shows the canvas and turns Qt's input into the
+// program's three event kinds; everything else maps onto Qt's dialogs and services.
+#include "platform/qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFontMetricsF>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStorageInfo>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+std::vector<QString> splitAtBars(const std::string& s) {
+  std::vector<QString> parts;
+  for (const QString& part : fromUtf8(s).split(QLatin1Char('|'))) parts.push_back(part);
+  return parts;
+}
+
+int buttonSum(Qt::MouseButtons b) {
+  return (b & Qt::LeftButton ? button::left : 0) | (b & Qt::RightButton ? button::right : 0) |
+         (b & Qt::MiddleButton ? button::middle : 0);
+}
+
+QMessageBox::Icon messageIcon(AlertIcon icon) {
+  switch (icon) {
+    case AlertIcon::exclamation: return QMessageBox::Warning;
+    case AlertIcon::question: return QMessageBox::Question;
+    case AlertIcon::stop: return QMessageBox::Critical;
+    case AlertIcon::information: return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// "*.OPT" becomes "*.OPT (*.OPT *.opt)", so files named in either case show.
+QString nameFilter(const std::string& pattern) {
+  const QString p = fromUtf8(pattern);
+  const QString upper = p.toUpper();
+  const QString lower = p.toLower();
+  const QString both = upper == lower ? upper : upper + QLatin1Char(' ') + lower;
+  return p + QStringLiteral(" (") + both + QLatin1Char(')');
+}
+
+QFont::Weight fontWeight(int weight) { return static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)); }
+
+}  // namespace
+
+// The program's window: shows the visible part of the canvas, scaled by the platform's
+// whole factor, and reports mouse, close and re-expose to the platform.
+class CanvasView final : public QWidget {
+ public:
+  explicit CanvasView(QtPlatform& platform)
+      : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                             Qt::WindowCloseButtonHint),
+        platform_(platform) {
+    setMouseTracking(true);  // plain movement is an event too
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const int f = platform_.scale_;
+    const int h = platform_.drawingHeight_;
+    // Without smoothing the scaled pixels are plain copies (nearest neighbour).
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(0, 0, Canvas::width * f, h * f), platform_.canvas_.image(),
+                      QRect(0, 0, Canvas::width, h));
+  }
+
+  void mousePressEvent(QMouseEvent* e) override { report(e, false); }
+  void mouseReleaseEvent(QMouseEvent* e) override { report(e, false); }
+  void mouseMoveEvent(QMouseEvent* e) override { report(e, true); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { report(e, false); }
+
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();  // the program decides whether it ends
+    platform_.request(EventKind::close);
+  }
+
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::WindowStateChange) {
+      const auto* change = static_cast<QWindowStateChangeEvent*>(e);
+      if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+        platform_.request(EventKind::repaint);
+    }
+    QWidget::changeEvent(e);
+  }
+
+  void hideEvent(QHideEvent* e) override {
+    if (e->spontaneous()) hiddenBySystem_ = true;
+    QWidget::hideEvent(e);
+  }
+
+  void showEvent(QShowEvent* e) override {
+    if (hiddenBySystem_) {
+      hiddenBySystem_ = false;
+      platform_.request(EventKind::repaint);
+    }
+    QWidget::showEvent(e);
+  }
+
+ private:
+  void report(QMouseEvent* e, bool move) {
+    const int f = platform_.scale_;
+    const QPointF p = e->position();
+    const Point canvasPosition{static_cast<int>(std::floor(p.x() / f)),
+                               static_cast<int>(std::floor(p.y() / f))};
+    platform_.mouseEvent(canvasPosition, buttonSum(e->buttons()), move);
+    e->accept();
+  }
+
+  QtPlatform& platform_;
+  bool hiddenBySystem_ = false;
+};
+
+// ---------------------------------------------------------------------------------------
+// QtPrintJob
+
+QtPrintJob::QtPrintJob(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+
+QtPrintJob::~QtPrintJob() {
+  if (painter_.isActive()) painter_.end();
+}
+
+bool QtPrintJob::start(const std::string& jobName, const PrinterFont& font, int fontHeightDots) {
+  if (painter_.isActive()) return true;
+  printer_->setDocName(fromUtf8(jobName));
+  if (!painter_.begin(printer_.get())) {
+    scale_ = 0;
+    return false;
+  }
+  // The painter's origin is the top-left of the printable area. True size is
+  // resolution / 300 device pixels per dot; shrink when the page cannot hold 8 x 11 in.
+  const QRectF printable = printer_->pageRect(QPrinter::DevicePixel);
+  double s = printer_->resolution() / static_cast<double>(dotsPerInch);
+  if (printable.width() > 0 && printable.height() > 0)
+    s = std::min({s, printable.width() / areaWidthDots, printable.height() / areaHeightDots});
+  if (!(s > 0)) s = 1;
+  scale_ = s;
+  painter_.scale(s, s);
+
+  QFont f(font.face.empty() ? QStringLiteral("Courier") : fromUtf8(font.face));
+  f.setStyleHint(QFont::TypeWriter);  // a fixed-pitch fallback keeps the columns aligned
+  f.setPixelSize(std::max(1, fontHeightDots));
+  f.setWeight(fontWeight(font.weight));
+  f.setItalic(font.italic);
+  painter_.setFont(f);
+  painter_.setPen(Qt::black);
+  painter_.setBackgroundMode(Qt::TransparentMode);
+  return true;
+}
+
+void QtPrintJob::text(int x, int y, const std::string& utf8) {
+  if (!painter_.isActive() || utf8.empty()) return;
+  const QFontMetricsF metrics(painter_.font(), painter_.device());
+  painter_.drawText(QPointF(x, y + metrics.ascent()), fromUtf8(utf8));
+}
+
+void QtPrintJob::endPage() {
+  if (painter_.isActive()) painter_.end();
+}
+
+void QtPrintJob::endJob() {
+  if (painter_.isActive()) painter_.end();
+}
+
+// ---------------------------------------------------------------------------------------
+// QtPlatform
+
+void QtPlatform::prepareApplication() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+}
+
+QtPlatform::QtPlatform() : view_(std::make_unique<CanvasView>(*this)) {
+  view_->setWindowTitle(fromUtf8(title_));
+  applyScale();
+}
+
+QtPlatform::~QtPlatform() = default;
+
+QWidget& QtPlatform::window() { return *view_; }
+
+void QtPlatform::applyScale() {
+  // Qt already scales by the screen's device pixel ratio (whole numbers after
+  // prepareApplication). A screen that Qt does not scale but whose pixels are small
+  // gets a whole factor of its own, as far as the window still fits on the screen.
+  int f = 1;
+  const QScreen* screen = view_->screen() ? view_->screen() : QGuiApplication::primaryScreen();
+  if (screen && screen->devicePixelRatio() < 1.5) {
+    const double dpi = screen->physicalDotsPerInch();
+    const QRect avail = screen->availableGeometry();
+    if (dpi > 0) f = static_cast<int>(dpi / 96.0);
+    f = std::min({f, avail.width() / 640, avail.height() / 480});
+    f = std::max(f, 1);
+  }
+  scale_ = f;
+  view_->setFixedSize(Canvas::width * f, drawingHeight_ * f);
+}
+
+WindowRect QtPlatform::screenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect g = screen->geometry();
+  return {g.x(), g.y(), g.width(), g.height()};
+}
+
+void QtPlatform::openWindow(const std::string& title) {
+  title_ = title.empty() ? std::string("Quorvane") : title;
+  view_->setWindowTitle(fromUtf8(title_));
+  applyScale();
+  view_->move(0, 0);
+  view_->show();
+}
+
+void QtPlatform::closeWindow() { view_->hide(); }
+
+WindowRect QtPlatform::windowFrame() {
+  const QRect r = view_->frameGeometry();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void QtPlatform::moveWindow(int x, int y) { view_->move(x, y); }
+
+void QtPlatform::setDrawingHeight(int height) {
+  drawingHeight_ = std::clamp(height, 1, Canvas::fullHeight);
+  view_->setFixedSize(Canvas::width * scale_, drawingHeight_ * scale_);
+  view_->update();
+}
+
+// --- events ----------------------------------------------------------------------------
+
+void QtPlatform::mouseEvent(Point canvasPosition, int buttons, bool move) {
+  if (!inputEnabled_) return;
+  if (pausing_) {  // a pause only follows the mouse; it reports no clicks
+    mouse_ = canvasPosition;
+    buttons_ = buttons;
+    return;
+  }
+  // Movements in a row with the same buttons fold into the latest one, so a busy
+  // program does not find a backlog of moves.
+  if (move && !events_.empty()) {
+    Event& last = events_.back();
+    if (last.kind == EventKind::mouse && last.move && last.buttons == buttons) {
+      last.position = canvasPosition;
+      return;
+    }
+  }
+  events_.push_back({EventKind::mouse, canvasPosition, buttons, move});
+  if (waitLoop_) waitLoop_->quit();
+}
+
+void QtPlatform::request(EventKind kind) {
+  // One pending close or repaint request is as good as several.
+  for (const Event& e : events_)
+    if (e.kind == kind) return;
+  events_.push_back({kind, {}, 0, false});
+  if (waitLoop_) waitLoop_->quit();
+}
+
+EventKind QtPlatform::waitEvent() {
+  if (view_->isVisible()) view_->update();
+  while (events_.empty()) {
+    QEventLoop loop;
+    waitLoop_ = &loop;
+    const int rc = loop.exec();
+    waitLoop_ = nullptr;
+    // The application is shutting down (the session ends): ask the program to close.
+    if (rc != 0 && events_.empty()) events_.push_back({EventKind::close, {}, 0, false});
+  }
+  const Event e = events_.front();
+  events_.pop_front();
+  if (e.kind == EventKind::mouse) {
+    // The program reads the position and buttons of the event it handles, not of
+    // events still waiting behind it: a quick click keeps its pressed buttons.
+    mouse_ = e.position;
+    buttons_ = e.buttons;
+  }
+  return e.kind;
+}
+
+void QtPlatform::pause(int ticks) {
+  if (view_->isVisible()) view_->update();
+  if (ticks <= 0) return;
+  QEventLoop loop;
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+  timer.start(std::min(ticks, 1'000'000) * 55);
+  pausing_ = true;
+  loop.exec();
+  pausing_ = false;
+}
+
+void QtPlatform::setCursor(CursorShape shape) {
+  view_->setCursor(shape == CursorShape::hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
+  // Show what is drawn so far: the hourglass comes before work that keeps the event
+  // loop from running, the arrow after it.
+  if (view_->isVisible()) view_->repaint();
+}
+
+// --- dialogs ---------------------------------------------------------------------------
+
+QWidget* QtPlatform::dialogParent() {
+  if (!view_->isVisible()) return nullptr;
+  view_->update();  // the window behind the dialog shows the latest drawing
+  return view_.get();
+}
+
+int QtPlatform::alert(AlertIcon icon, const std::string& message, int defaultButton,
+                      const std::string& buttons) {
+  QMessageBox box(dialogParent());
+  box.setWindowTitle(fromUtf8(title_));
+  box.setIcon(messageIcon(icon));
+  box.setTextFormat(Qt::PlainText);
+  QStringList lines;
+  for (const QString& line : splitAtBars(message)) lines << line;
+  box.setText(lines.join(QLatin1Char('\n')));
+
+  std::vector<QPushButton*> pushButtons;
+  for (QString caption : splitAtBars(buttons)) {
+    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));  // no mnemonics
+    // One role for all keeps the buttons in the given order, left to right.
+    pushButtons.push_back(box.addButton(caption, QMessageBox::ActionRole));
+  }
+  const int count = static_cast<int>(pushButtons.size());
+  const int chosenDefault = defaultButton >= 1 && defaultButton <= count ? defaultButton : 1;
+  box.setDefaultButton(pushButtons[chosenDefault - 1]);
+  box.setEscapeButton(pushButtons[chosenDefault - 1]);  // Escape and the close box
+
+  box.exec();
+  request(EventKind::repaint);
+  const auto it = std::find(pushButtons.begin(), pushButtons.end(), box.clickedButton());
+  return it == pushButtons.end() ? chosenDefault : static_cast<int>(it - pushButtons.begin()) + 1;
+}
+
+std::string QtPlatform::chooseFile(const FileRequest& request) {
+  QFileDialog dialog(dialogParent(), fromUtf8(request.title));
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!request.pattern.empty()) {
+    dialog.setNameFilter(nameFilter(request.pattern));
+    const std::string::size_type dot = request.pattern.rfind('.');
+    if (request.save && dot != std::string::npos) {
+      const QString suffix = fromUtf8(request.pattern.substr(dot + 1));
+      if (!suffix.contains(QLatin1Char('*')) && !suffix.contains(QLatin1Char('?')))
+        dialog.setDefaultSuffix(suffix);
+    }
+  }
+  if (!request.defaultName.empty()) dialog.selectFile(fromUtf8(request.defaultName));
+
+  const int rc = dialog.exec();
+  this->request(EventKind::repaint);
+  if (rc != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+std::optional<std::uint64_t> QtPlatform::freeSpace(const std::string& folder) {
+  // A folder that does not exist (yet) counts with the nearest one above it.
+  QString path = QFileInfo(folder.empty() ? QStringLiteral(".") : QFile::decodeName(folder.c_str()))
+                     .absoluteFilePath();
+  while (!QFileInfo::exists(path)) {
+    const QString parent = QFileInfo(path).path();
+    if (parent == path) return std::nullopt;
+    path = parent;
+  }
+  const QStorageInfo storage(path);
+  if (!storage.isValid() || !storage.isReady()) return std::nullopt;
+  const qint64 bytes = storage.bytesAvailable();
+  if (bytes < 0) return std::nullopt;
+  return static_cast<std::uint64_t>(bytes);
+}
+
+std::uint64_t QtPlatform::freeMemory() {
+  std::ifstream meminfo("/proc/meminfo");
+  std::string line;
+  while (std::getline(meminfo, line)) {
+    if (line.rfind("MemAvailable:", 0) != 0) continue;
+    std::istringstream fields(line.substr(13));
+    std::uint64_t kib = 0;
+    if (fields >> kib) return kib * 1024;
+    break;
+  }
+  return std::uint64_t{1} << 40;  // no measure here: plenty
+}
+
+DateTime QtPlatform::systemNow() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate d = now.date();
+  const QTime t = now.time();
+  return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
+
+// --- printing and clipboard ------------------------------------------------------------
+
+std::unique_ptr<PrintJob> QtPlatform::printDialog() {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog dialog(printer.get(), dialogParent());
+  // One page, one copy of the table: no page ranges or selection to offer.
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  const int rc = dialog.exec();
+  request(EventKind::repaint);
+  if (rc != QDialog::Accepted) return nullptr;
+  return std::make_unique<QtPrintJob>(std::move(printer));
+}
+
+std::optional<PrinterFont> QtPlatform::printerFontDialog(PrintJob&, const PrinterFont& current) {
+  const QFont initial(current.face.empty() ? QStringLiteral("Courier") : fromUtf8(current.face),
+                      std::max(1, current.height), fontWeight(current.weight), current.italic);
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, initial, dialogParent());
+  request(EventKind::repaint);
+  if (!ok) return std::nullopt;
+  PrinterFont result;
+  result.face = chosen.family().toStdString();
+  const double points = chosen.pointSizeF();
+  result.height = points > 0 ? static_cast<int>(std::lround(points)) : current.height;
+  result.weight = chosen.weight();
+  result.italic = chosen.italic();
+  return result;
+}
+
+bool QtPlatform::putClipboardPicture(const QImage& picture) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return false;
+  clipboard->setImage(picture, QClipboard::Clipboard);
+  const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
+  return data && data->hasImage();
+}
+
+}  // namespace qv

@@ -1,0 +1,127 @@
+// The real platform: the canvas shown in one fixed-size Qt window, events from a nested
+// event loop, Qt's message box, file, print and font dialogs, QPrinter and the clipboard.
+#pragma once
+
+#include <QPainter>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+
+class QEventLoop;
+class QPrinter;
+class QWidget;
+
+namespace qv {
+
+class CanvasView;
+
+// A print job on a QPrinter. The printouts place text in dots of a 300 dpi page; start()
+// maps those dots onto the printer's printable area so that an 8 x 11 inch area
+// (2400 x 3300 dots) fits on both A4 and Letter, at true size where the page allows.
+class QtPrintJob final : public PrintJob {
+ public:
+  static constexpr int areaWidthDots = 2400;
+  static constexpr int areaHeightDots = 3300;
+
+  explicit QtPrintJob(std::unique_ptr<QPrinter> printer);
+  ~QtPrintJob() override;
+
+  // Names the document, begins painting and selects the font with its em height set to
+  // fontHeightDots (300 dpi dots). False when the printer cannot be opened; the job then
+  // draws nothing.
+  bool start(const std::string& jobName, const PrinterFont& font, int fontHeightDots) override;
+  // Text with the top-left of its cell at (x, y) in 300 dpi dots, transparent background.
+  void text(int x, int y, const std::string& utf8) override;
+  // The job is one page: ending the page ends the document; ending the job after it does
+  // nothing more.
+  void endPage() override;
+  void endJob() override;
+
+  QPrinter& printer() { return *printer_; }
+  // Device pixels per 300 dpi dot, as chosen by start(); 0 before a successful start.
+  double scale() const { return scale_; }
+
+ private:
+  std::unique_ptr<QPrinter> printer_;
+  QPainter painter_;
+  double scale_ = 0;
+};
+
+class QtPlatform final : public Platform {
+ public:
+  // Call before the QApplication is created: makes Qt scale the window by whole factors
+  // only, so the canvas pixels stay square and sharp on HiDPI screens.
+  static void prepareApplication();
+
+  // Needs a QApplication. The window exists from here on but is shown by openWindow.
+  QtPlatform();
+  ~QtPlatform() override;
+  QtPlatform(const QtPlatform&) = delete;
+  QtPlatform& operator=(const QtPlatform&) = delete;
+
+  Canvas& canvas() override { return canvas_; }
+
+  WindowRect screenSize() override;
+  void openWindow(const std::string& title) override;
+  void closeWindow() override;
+  WindowRect windowFrame() override;
+  void moveWindow(int x, int y) override;
+  void setDrawingHeight(int height) override;
+  int drawingHeight() const override { return drawingHeight_; }
+
+  EventKind waitEvent() override;
+  Point mousePosition() override { return mouse_; }
+  int mouseButtons() override { return buttons_; }
+  void pause(int ticks) override;
+  void setCursor(CursorShape shape) override;
+  void setInputEnabled(bool enabled) override { inputEnabled_ = enabled; }
+
+  int alert(AlertIcon icon, const std::string& message, int defaultButton,
+            const std::string& buttons) override;
+  std::string chooseFile(const FileRequest& request) override;
+  std::optional<std::uint64_t> freeSpace(const std::string& folder) override;
+  std::uint64_t freeMemory() override;
+  DateTime systemNow() override;
+
+  std::unique_ptr<PrintJob> printDialog() override;
+  std::optional<PrinterFont> printerFontDialog(PrintJob& job, const PrinterFont& current) override;
+  bool putClipboardPicture(const QImage& picture) override;
+
+  // The window, for tests that deliver events to it.
+  QWidget& window();
+  // Canvas pixels per window pixel, on top of the screen's own device pixel ratio.
+  int scaleFactor() const { return scale_; }
+
+ private:
+  friend class CanvasView;
+
+  struct Event {
+    EventKind kind;
+    Point position;
+    int buttons;
+    bool move;
+  };
+
+  // Called by the window.
+  void mouseEvent(Point canvasPosition, int buttons, bool move);
+  void request(EventKind kind);
+
+  QWidget* dialogParent();
+  void applyScale();
+
+  Canvas canvas_;
+  std::unique_ptr<CanvasView> view_;
+  std::deque<Event> events_;
+  QEventLoop* waitLoop_ = nullptr;  // the loop waitEvent runs, while it runs
+  bool pausing_ = false;
+  bool inputEnabled_ = true;
+  Point mouse_;
+  int buttons_ = 0;
+  int drawingHeight_ = 400;
+  int scale_ = 1;
+  std::string title_ = "Quorvane";
+};
+
+}  // namespace qv
