@@ -12,24 +12,6 @@ namespace {
 constexpr int kSearchSteps = 200;
 constexpr double kMinimumLife = 0.003;  // years; keeps the one-day theta probe positive
 
-struct Grid {
-  std::int16_t rows;
-  std::uint8_t step;
-};
-
-// Rows and price step of the value table for an underlying price s.
-Grid gridFor(double s) {
-  if (s < 165) return {250, 1};
-  if (s < 300) return {50, 10};
-  if (s < 550) return {100, 10};
-  if (s < 1100) return {200, 10};
-  if (s < 1700) return {300, 10};
-  if (s < 2500) return {400, 10};
-  if (s < 4000) return {600, 10};
-  if (s < 6000) return {800, 10};
-  return {1000, 10};
-}
-
 double finiteOrZero(double x) { return std::isfinite(x) ? x : 0.0; }
 
 // k x e^(-b x T) with the exponent capped, so that the product stays finite.
@@ -90,6 +72,18 @@ void fillAtExpiry(OptionRecord& r, int rows, int step, double k, double a, bool 
 
 }  // namespace
 
+OptionGrid optionGrid(double s) {
+  if (s < 165) return {250, 1};
+  if (s < 300) return {50, 10};
+  if (s < 550) return {100, 10};
+  if (s < 1100) return {200, 10};
+  if (s < 1700) return {300, 10};
+  if (s < 2500) return {400, 10};
+  if (s < 4000) return {600, 10};
+  if (s < 6000) return {800, 10};
+  return {1000, 10};
+}
+
 double priceOption(double s, double k, double T, double b, double sigma, bool put,
                    bool american, const NormalTable& table) {
   if (!(T > 0) || !(sigma > 0)) {
@@ -103,12 +97,12 @@ double priceOption(double s, double k, double T, double b, double sigma, bool pu
 void valueOption(OptionRecord& r, OptionEngineState& st, const NormalTable& table,
                  const Today& today) {
   const double s = r.underlyingPrice;
-  const Grid grid = gridFor(s);
-  const int rows = grid.rows;
-  const int step = grid.step;
-  r.rowCount = grid.rows;
-  r.priceStep = grid.step;
-  st.priceStep = grid.step;
+  const OptionGrid grid = optionGrid(s);
+  const int rows = grid.rowCount;
+  const int step = grid.priceStep;
+  r.rowCount = grid.rowCount;
+  r.priceStep = grid.priceStep;
+  st.priceStep = grid.priceStep;
   for (int i = rows + 1; i < static_cast<int>(r.valueTable.size()); ++i) r.valueTable[i] = 0;
 
   const bool put = r.optionType == 1 || r.optionType == 3;

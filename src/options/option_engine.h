@@ -33,6 +33,14 @@ inline constexpr double kMaxDiscountExponent = 300.0;
 void valueOption(OptionRecord& record, OptionEngineState& state, const NormalTable& table,
                  const Today& today);
 
+// Grid of the value table for an underlying price s: the last row N and the price step
+// between rows, 1 below a price of 165 and 10 from there on, N x step covering about twice s.
+struct OptionGrid {
+  std::int16_t rowCount;
+  std::uint8_t priceStep;
+};
+OptionGrid optionGrid(double underlyingPrice);
+
 // Row of the record's table at its underlying price: the price truncated, divided by the
 // record's own priceStep in integer arithmetic, at least 1 and at most rowCount.
 // 0 for a record never valued.

@@ -31,7 +31,7 @@ struct OptionRecord {
   // results of valueOption
   double remainingLife = 0;              // years, from the last implied-mode valuation
   std::int16_t rowCount = 0;             // last filled row N of valueTable
-  std::uint8_t priceStep = 0;            // underlying price between rows of valueTable
+  std::uint8_t priceStep = 10;           // underlying price between rows of valueTable
   // row i = warrant value x 10 at an underlying price of i x priceStep; 0 above rowCount
   std::array<std::int32_t, 1002> valueTable{};
   // results copied or derived by the warrant screen

@@ -1,0 +1,57 @@
+// Option valuations on the worked call: 200 rows (S = K = 1000, W = 40) and 1000 rows
+// (S = K = 8000, W = 320), both half a year to maturity at 7 %.
+#include <benchmark/benchmark.h>
+
+#include "options/option_engine.h"
+
+namespace {
+
+qv::OptionRecord benchCall(int rows) {
+  qv::OptionRecord r;
+  r.optionType = 2;
+  r.underlyingPrice = rows == 1000 ? 8000 : 1000;
+  r.strikePrice = r.underlyingPrice;
+  r.warrantPrice = rows == 1000 ? 320 : 40;
+  r.assetsPerWarrant = 1;
+  r.maturityDay = 15;
+  r.maturityMonth = 12;
+  r.maturityYear = 2024;
+  return r;
+}
+
+const qv::Today kToday{qv::dayNumber(15, 6), 2024};
+
+void BM_ValueOptionImplied(benchmark::State& bench) {
+  qv::NormalTable table;
+  qv::buildNormalTable(table);
+  qv::OptionRecord r = benchCall(static_cast<int>(bench.range(0)));
+  qv::OptionEngineState st;
+  st.rateTenths = 70;
+  for (auto _ : bench) {
+    qv::valueOption(r, st, table, kToday);
+    benchmark::DoNotOptimize(r.valueTable.data());
+    benchmark::ClobberMemory();
+  }
+  if (r.rowCount != bench.range(0)) bench.SkipWithError("wrong grid");
+}
+BENCHMARK(BM_ValueOptionImplied)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_ValueOptionGiven(benchmark::State& bench) {
+  qv::NormalTable table;
+  qv::buildNormalTable(table);
+  qv::OptionRecord r = benchCall(static_cast<int>(bench.range(0)));
+  qv::OptionEngineState st;
+  st.rateTenths = 70;
+  qv::valueOption(r, st, table, kToday);  // the life for the given mode
+  r.volatilityGiven = 1;
+  st.volatilityPercent = 25;
+  for (auto _ : bench) {
+    qv::valueOption(r, st, table, kToday);
+    benchmark::DoNotOptimize(r.valueTable.data());
+    benchmark::ClobberMemory();
+  }
+  if (r.rowCount != bench.range(0)) bench.SkipWithError("wrong grid");
+}
+BENCHMARK(BM_ValueOptionGiven)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
