@@ -108,6 +108,37 @@ TEST(BondEngine, LifeOfZeroGivesAFlatTableAndNoYield) {
   }
 }
 
+// Records the screens never produce (an empty record, a life whose discount factor
+// overflows, rates off the table) still give finite results and a falling table.
+TEST(BondEngine, RecordsOutsideTheLimitsStayFinite) {
+  struct Case {
+    double redemption, coupon, life, rate;
+    std::int32_t row0, row300;
+    double price;
+    const char* note;
+  } cases[] = {
+      {0, 0, 0, 0, 0, 0, 0, "empty record"},
+      {100, 7, 1e8, 0.06, 2147483647, 2333, 116.66, "overflowing discount: the perpetuity 7 / r"},
+      {100, 7, std::nan(""), 0.06, 10000, 10000, 100, "NaN life counts as 0"},
+      {100, 7, 10, -0.2, 17000, 2889, 170, "negative rate reads the value at 0 %"},
+      {100, 7, 10, 5.0, 17000, 2889, 28.89, "rate above 30 % reads the last row"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.note);
+    BondRecord b = makeBond(c.redemption, c.coupon, 0);
+    b.lifeUsed = c.life;
+    b.marketRate = c.rate;
+    valueBond(b);
+    EXPECT_EQ(b.valueTable[0], c.row0);
+    EXPECT_EQ(b.valueTable[300], c.row300);
+    EXPECT_NEAR(b.bondPrice, c.price, 0.005);
+    for (int i = 1; i <= 300; ++i) ASSERT_LE(b.valueTable[i], b.valueTable[i - 1]) << i;
+    EXPECT_TRUE(std::isfinite(b.bondPrice));
+    EXPECT_TRUE(std::isfinite(b.vola));
+    EXPECT_TRUE(std::isfinite(b.duration));
+  }
+}
+
 TEST(BondEngine, VolaOnlyInsideTheGrid) {
   struct Case {
     double rate;

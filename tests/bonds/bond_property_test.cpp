@@ -51,7 +51,11 @@ TEST(BondProperty, RandomValuationsStayFiniteAndOrdered) {
     ASSERT_GE(b.vola, 0.0);
     ASSERT_GE(b.duration, 0.0);
     ASSERT_GE(b.valueTable[300], 0);
-    for (int i = 1; i <= 300; ++i) ASSERT_LE(b.valueTable[i], b.valueTable[i - 1]) << "row " << i;
+    int firstRise = 0;  // first row above its predecessor
+    for (int i = 1; i <= 300 && firstRise == 0; ++i) {
+      if (b.valueTable[i] > b.valueTable[i - 1]) firstRise = i;
+    }
+    ASSERT_EQ(firstRise, 0);
     if (b.bondComputeMode == 1 && !b.shortenedLife) {
       ASSERT_LE(b.bondPrice, b.valueTable[0] / 100.0);
       ASSERT_GE(b.bondPrice, b.valueTable[300] / 100.0);

@@ -64,7 +64,11 @@ TEST(FutureProperty, RandomValuationsStayFiniteAndOrdered) {
     ASSERT_EQ(st.futureSpotStep, f.futureSpotStep);
     ASSERT_GE(f.futurePrice, 0.0);  // a long life at a negative rate leaves almost nothing
     ASSERT_GE(f.valueTable[1], 0);
-    for (int i = 2; i <= 1000; ++i) ASSERT_GE(f.valueTable[i], f.valueTable[i - 1]) << "row " << i;
+    int firstFall = 0;  // first row below its predecessor
+    for (int i = 2; i <= 1000 && firstFall == 0; ++i) {
+      if (f.valueTable[i] < f.valueTable[i - 1]) firstFall = i;
+    }
+    ASSERT_EQ(firstFall, 0);
   }
 }
 

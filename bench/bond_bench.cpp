@@ -1,0 +1,26 @@
+// Speed of the bond valuation: the 10-year bond (redemption 100, coupon 7, 6 %), full GO.
+#include <benchmark/benchmark.h>
+
+#include "bonds/bond_engine.h"
+
+namespace {
+
+void BM_ValueBond(benchmark::State& state) {
+  const qv::Today today{qv::dayNumber(1, 1), 2024};
+  qv::BondRecord bond;
+  bond.redemption = 100;
+  bond.couponPerYear = 7;
+  bond.bondComputeMode = 1;
+  bond.marketRate = 0.06;
+  bond.maturityDay = 1;
+  bond.maturityMonth = 1;
+  bond.maturityYear = 2034;
+  for (auto _ : state) {
+    qv::computeBondFull(bond, today);
+    benchmark::DoNotOptimize(bond.bondPrice);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ValueBond);
+
+}  // namespace
