@@ -203,11 +203,11 @@ TEST(Catalogue, InformationTextIsParagraphsWithAUsageSection) {
 
 // The viewer draws each line in Liberation Sans Bold 14 px from x 40 and clips at x 610.
 TEST(Catalogue, InformationLinesFitTheViewer) {
-  static int argc = 1;
-  static char name[] = "catalogue_test";
-  static char* argv[] = {name, nullptr};
+  int argc = 1;
+  char name[] = "catalogue_test";
+  char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication app(argc, argv);
+  const QGuiApplication app(argc, argv);
   const int id = QFontDatabase::addApplicationFont(QUORVANE_FONT_DIR "/LiberationSans-Bold.ttf");
   ASSERT_GE(id, 0) << "font file missing: " << QUORVANE_FONT_DIR "/LiberationSans-Bold.ttf";
   QFont font(QFontDatabase::applicationFontFamilies(id).at(0));
