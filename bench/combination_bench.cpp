@@ -1,0 +1,97 @@
+// Speed of the combination's Actual valuation: shares, three calls on S = 1000 (the
+// worked call at K = 1000, W = 40 and two neighbours), two futures on a spot of 1000 at
+// 6 % over half a year, and two bonds (the ten-year 7 % bond and a zero bond), with an
+// account. Each valuation runs three implied-mode option valuations of 200 rows, two
+// future valuations of 1000 rows and the 1001-row sum.
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "bonds/bond_engine.h"
+#include "combinations/combination_engine.h"
+#include "futures/future_engine.h"
+#include "options/option_engine.h"
+
+namespace {
+
+struct BenchCombination {
+  qv::NormalTable normal;
+  std::array<qv::OptionRecord, 3> options{};
+  qv::OptionEngineState optionEngine{};
+  std::array<qv::FutureRecord, 3> futures{};
+  qv::FutureEngineState futureEngine{};
+  std::array<qv::BondRecord, 3> bonds{};
+  qv::CombinationRecord combination{};
+  qv::Today today{qv::dayNumber(15, 6), 2024};
+
+  BenchCombination() {
+    qv::buildNormalTable(normal);
+    const double strikes[3] = {1000, 950, 1050};
+    const double prices[3] = {40, 70, 20};
+    for (int j = 0; j < 3; ++j) {
+      qv::OptionRecord& o = options[j];
+      o.optionType = 2;
+      o.underlyingPrice = 1000;
+      o.strikePrice = strikes[j];
+      o.warrantPrice = prices[j];
+      o.assetsPerWarrant = 1;
+      o.interestRate = 7;
+      o.maturityDay = 15;
+      o.maturityMonth = 12;
+      o.maturityYear = 2024;
+      optionEngine.rateTenths = 70;
+      qv::valueOption(o, optionEngine, normal, today);
+      o.impliedVolatility = optionEngine.volatilityPercent;
+    }
+    for (int k = 0; k < 2; ++k) {
+      qv::FutureRecord& f = futures[k];
+      f.spotPrice = 1000;
+      f.futurePrice = 1000;
+      f.futureComputeMode = 1;
+      f.interestRate = 0.06;
+      f.maturityDay = 15;
+      f.maturityMonth = 12;
+      f.maturityYear = 2024 + k;
+      qv::computeFutureFull(f, futureEngine, today);
+    }
+    for (int b = 0; b < 2; ++b) {
+      qv::BondRecord& bond = bonds[b];
+      bond.redemption = b == 0 ? 100 : 1000;
+      bond.couponPerYear = b == 0 ? 7 : 0;
+      bond.bondComputeMode = 1;
+      bond.marketRate = b == 0 ? 0.06 : 0.05;
+      bond.maturityDay = 15;
+      bond.maturityMonth = 6;
+      bond.maturityYear = b == 0 ? 2034 : 2029;
+      qv::computeBondFull(bond, today);
+    }
+    combination.shareCount = 100;
+    combination.optionCount = {10, -5, 20};
+    combination.futureCount = {2, -1};
+    combination.futureMarginPercent = {10, 15};
+    combination.bondAmount = {50, 3};
+    combination.accountAmount = -20000;
+  }
+
+  qv::CombinationContext context() {
+    return qv::CombinationContext{options, optionEngine, normal, futures, futureEngine,
+                                  bonds, 1, today};
+  }
+};
+
+void BM_ValueCombinationActual(benchmark::State& state) {
+  BenchCombination world;
+  qv::CombinationContext ctx = world.context();
+  qv::checkPositions(world.combination, ctx);
+  for (auto _ : state) {
+    qv::valueCombination(world.combination, ctx);
+    benchmark::DoNotOptimize(world.combination.maxAbsValue);
+    benchmark::ClobberMemory();
+  }
+  // Every position must take part, or the figure measures less than it claims.
+  for (auto inUse : world.combination.positionInUse)
+    if (!inUse) state.SkipWithError("a position is out of use");
+}
+BENCHMARK(BM_ValueCombinationActual);
+
+}  // namespace
