@@ -1,0 +1,51 @@
+// formatFixed and formatNumber: rounding, blanks, signs and overflow.
+#include "controls/format.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+struct FormatCase {
+  double value;
+  int width, decimals;
+  const char* fixed;
+  const char* number;
+  const char* why;
+};
+
+TEST(Format, Cases) {
+  const FormatCase cases[] = {
+      {3.14159, 7, 2, "   3.14", "      3.14", "three leading blanks, doubled"},
+      {-2.5, 6, 0, "    -3", "         -3", "half away from zero; one more blank for the sign"},
+      {0.5, 5, 2, " 0.50", "  0.50", "trailing zero kept"},
+      {0, 5, 0, "    0", "        0", "zero"},
+      {-0.001, 6, 2, " -0.00", "   -0.00", "negative value rounding to zero keeps its sign"},
+      {12345.6, 5, 1, "345.6", "345.6", "overflow keeps the rightmost characters"},
+      {2.675, 5, 2, " 2.67", "  2.67", "double just below the half rounds down"},
+      {1.005, 5, 2, " 1.00", "  1.00", "1.005 is 1.00499999... as a double"},
+      {0.125, 5, 2, " 0.13", "  0.13", "exact half rounds away from zero"},
+      {-1234.5, 7, 1, "-1234.5", " -1234.5", "text filling the width: no blank, one for the sign"},
+      {99.96, 5, 1, "100.0", "100.0", "carry into a new digit"},
+      {9.999, 4, 2, "0.00", "0.00", "carry that overflows the width"},
+      {1.5, 2, 5, "50", "50", "decimals limited to the width, then cut to it"},
+      {1e20, 22, 0, " 100000000000000000000", "  100000000000000000000", "digits beyond the 17th"},
+      {1e-7, 12, 9, " 0.000000100", "  0.000000100", "small values"},
+      {5, 3, 0, "  5", "    5", "whole number"},
+  };
+  for (const FormatCase& c : cases) {
+    EXPECT_EQ(formatFixed(c.value, c.width, c.decimals), c.fixed) << c.why;
+    EXPECT_EQ(formatNumber(c.value, c.width, c.decimals), c.number) << c.why;
+  }
+}
+
+TEST(Format, LimitsNeverCrash) {
+  EXPECT_EQ(formatFixed(1.0, 500, 0).size(), 400u);
+  EXPECT_EQ(formatFixed(1.0, 0, 0), "");
+  EXPECT_EQ(formatFixed(1.0, -3, 2), "");
+  EXPECT_EQ(formatFixed(1.7976931348623157e308, 8, 2).size(), 8u);
+  EXPECT_EQ(formatFixed(std::numeric_limits<double>::quiet_NaN(), 4, 1), " 0.0");
+}
+
+}  // namespace
+}  // namespace qv
