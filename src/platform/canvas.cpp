@@ -29,17 +29,21 @@ constexpr int maxPenWidth = 16;
 
 constexpr QRgb opaque(Rgb c) { return 0xFF000000u | (c & 0xFFFFFFu); }
 
-// The family name of a font file, registering it with Qt once per process. Empty when
-// the file is missing or not a font.
+// The family name of a font file, registering it with Qt once per process (again if a
+// new application dropped it). Empty when the file is missing or not a font.
 QString familyOf(const QString& path) {
-  static std::map<QString, QString> known;
-  if (auto it = known.find(path); it != known.end()) return it->second;
+  static std::map<QString, int> known;
+  if (auto it = known.find(path); it != known.end()) {
+    const QStringList families = QFontDatabase::applicationFontFamilies(it->second);
+    if (!families.isEmpty()) return families.front();
+    known.erase(it);
+  }
   if (!QFile::exists(path)) return {};
   const int id = QFontDatabase::addApplicationFont(path);
   if (id < 0) return {};
   const QStringList families = QFontDatabase::applicationFontFamilies(id);
   if (families.isEmpty()) return {};
-  known.emplace(path, families.front());
+  known.emplace(path, id);
   return families.front();
 }
 
@@ -83,8 +87,9 @@ bool Canvas::loadFonts(const std::string& fontDir) {
 
 const QFont& Canvas::qfont(FontId f) const {
   if (const QFont* loaded = fonts_[static_cast<int>(f)].get()) return *loaded;
-  static const QFont fallback;
-  return fallback;
+  // Never destroyed, so it cannot outlive the application's font system at exit.
+  static const QFont* const fallback = new QFont();
+  return *fallback;
 }
 
 const QFont* Canvas::currentFont() const { return fonts_[static_cast<int>(font_)].get(); }
