@@ -79,7 +79,7 @@ bool Canvas::loadFonts(const std::string& fontDir) {
   const QString regular = familyOf(dir + "/LiberationSans-Regular.ttf");
   if (bold.isEmpty() || regular.isEmpty()) return false;
   fonts_[static_cast<int>(FontId::font20)] = makeFont(bold, 20, true);
-  fonts_[static_cast<int>(FontId::font13)] = makeFont(bold, 14, true);
+  fonts_[static_cast<int>(FontId::font13)] = makeFont(regular, 14, false);  // bold runs out of the selector boxes
   fonts_[static_cast<int>(FontId::font11)] = makeFont(regular, 11, false);
   fonts_[static_cast<int>(FontId::font10)] = makeFont(regular, 10, false);
   return true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ enum class TextTable : std::uint8_t {
   date,         // dateTexts, 0..13
   menu,         // menuTexts, 0..16
   name,         // nameTexts, 0..7
-  general,      // generalTexts, 0..71
+  general,      // generalTexts, 0..73
   warrant,      // warrantTexts, 0..33
   bond,         // bondTexts, 0..14
   future,       // futureTexts, 0..15

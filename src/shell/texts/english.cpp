@@ -117,6 +117,8 @@ constexpr CatalogueEntry kEnglish[] = {
     {general, 69, "This is not a bond file !"},
     {general, 70, "Wrong file or reading error !"},
     {general, 71, "File cannot be written !"},
+    {general, 72, "Clipboard cannot be opened !"},
+    {general, 73, "Printer cannot be started !"},
 
     // Warrant screens and printout.
     {warrant, 1, "Input value for warrant analysis:"},

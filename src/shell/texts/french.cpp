@@ -117,6 +117,8 @@ constexpr CatalogueEntry kFrench[] = {
     {general, 69, "Ceci n'est pas un fichier d'obligation"},
     {general, 70, "Données erronées ou erreur de lecture"},
     {general, 71, "Impossible d'écrire ce fichier"},
+    {general, 72, "Impossible d'ouvrir la mémoire-tampon"},
+    {general, 73, "Impossible de lancer l'impression"},
 
     // Warrant screens and printout.
     {warrant, 1, "Valeur d'entrée pour l'analyse de b.d.souscription:"},

@@ -117,6 +117,8 @@ constexpr CatalogueEntry kGerman[] = {
     {general, 69, "Dies ist keine Anleihen-Datei !"},
     {general, 70, "Falsche Datei oder Lesefehler !"},
     {general, 71, "Datei kann nicht geschrieben werden !"},
+    {general, 72, "Clipboard kann nicht geöffnet werden !"},
+    {general, 73, "Drucker kann nicht gestartet werden !"},
 
     // Warrant screens and printout.
     {warrant, 1, "Eingabewerte zur Optionsscheinanalyse:"},

@@ -1,0 +1,19 @@
+// A seeded random stream of clicks, drags, repaints and close requests, with random
+// answers to the alerts and dialogs they open, run through the whole program on the
+// scripted platform. The program is started again whenever it ends.
+#pragma once
+
+#include <cstdint>
+
+namespace qv {
+
+struct StreamStats {
+  std::uint64_t events = 0;
+  std::uint64_t runs = 0;
+  std::uint64_t alerts = 0;
+  std::uint64_t pages = 0;
+};
+
+StreamStats runClickStream(std::uint64_t seed, std::uint64_t events);
+
+}  // namespace qv
