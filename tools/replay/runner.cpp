@@ -26,10 +26,16 @@ class Runner {
   int run() {
     platform_.onIdle = [this] { feed(); };
     platform_.onFailure = [this](int line, const std::string& message) { fail(line, message); };
-    for (const Command& c : commands_) {
+    // Settings and answers before the first event serve start-up already (the
+    // resolution alert comes before the first wait); checks wait for the first wait.
+    for (Command& c : commands_) {
       if (isEvent(c.op)) break;
       if (c.op == Op::today) platform_.setNow(c.when);
       if (c.op == Op::screen) platform_.setScreen(c.x, c.y);
+      if (!isCheck(c.op)) {
+        apply(c);
+        c.applied = true;
+      }
     }
     bool ended = false;
     try {
@@ -37,6 +43,7 @@ class Runner {
       ended = true;
     } catch (const ScriptEnd&) {
     }
+    while (ended && next_ < commands_.size() && commands_[next_].applied) ++next_;
     if (ended && next_ < commands_.size()) {
       std::cerr << "line " << commands_[next_].line << ": command after the program has ended\n";
       return 2;
@@ -54,6 +61,7 @@ class Runner {
   void feed() {
     while (next_ < commands_.size()) {
       const Command& c = commands_[next_++];
+      if (c.applied) continue;
       if (isEvent(c.op)) {
         queueEvent(c);
         return;

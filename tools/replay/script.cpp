@@ -167,6 +167,10 @@ bool isEvent(Op op) {
          op == Op::repaint || op == Op::close;
 }
 
+bool isCheck(Op op) {
+  return op == Op::snapshot || op == Op::texts || op == Op::expectText || op == Op::expectPixel;
+}
+
 ParseResult parseScript(const std::string& text, const std::string& folder) {
   ParseResult result;
   std::istringstream in(text);

@@ -24,9 +24,12 @@ struct Command {
   std::string text;       // path, text or face
   bool cancel = false;    // choose / print / printfont cancel
   DateTime when;          // today
+  bool applied = false;   // used up before the program started
 };
 
 bool isEvent(Op op);
+// Checks and outputs look at the program when it waits.
+bool isCheck(Op op);
 
 struct ParseResult {
   std::vector<Command> commands;
