@@ -62,6 +62,8 @@ void buildNormalTable(NormalTable& table) {
     const std::int32_t slope = (table.entry[j + 10] - table.entry[j]) / 10;
     for (int m = 1; m <= 9; ++m) table.entry[j + m] = table.entry[j] + m * slope;
   }
+  for (std::size_t i = 0; i < table.probability.size(); ++i)
+    table.probability[i] = table.entry[i] / kNormalScale;
 }
 
 }  // namespace qv

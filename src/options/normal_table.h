@@ -20,6 +20,9 @@ extern const std::array<std::int32_t, kNormalConstantCount> normalConstants;
 // stay 0 and are never read.
 struct NormalTable {
   std::array<std::int32_t, kNormalTableSize> entry{};
+  // entry[i] / 100000000 for the entries the lookup reads (0 ... 4759), divided once
+  // here rather than twice in every price.
+  std::array<double, 4760> probability{};
 };
 
 // Fills the working table: entry 10k = v(k), the nine entries between two stored
@@ -36,7 +39,7 @@ inline double normalCdf(double d, const NormalTable& table) {
   // halves to even, without a library call.
   constexpr double kRounder = 4503599627370496.0;
   const auto idx = static_cast<std::int32_t>((scaled + kRounder) - kRounder);
-  const double p = table.entry[static_cast<std::size_t>(idx)] / kNormalScale;
+  const double p = table.probability[static_cast<std::size_t>(idx)];
   return d > 0 ? p : 1 - p;
 }
 

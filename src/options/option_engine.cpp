@@ -39,7 +39,7 @@ PriceTerms priceTerms(double k, double T, double b, double sigma, bool put, bool
 }
 
 // Price of one unit at underlying price s, with L = ln(s / k) given.
-inline double priceWith(const PriceTerms& p, double s, double L, const NormalTable& table) {
+[[gnu::always_inline]] inline double priceWith(const PriceTerms& p, double s, double L, const NormalTable& table) {
   const double d1 = (L + p.e1) / p.v;
   const double d2 = (L + p.e2) / p.v;
   double price;
@@ -52,20 +52,14 @@ inline double priceWith(const PriceTerms& p, double s, double L, const NormalTab
   return price;
 }
 
-// A row of the table: value x 10, rounded halves to even, saturated, never negative.
-std::int32_t tableRow(double tenfoldValue) {
-  const std::int32_t row = saturateRound<std::int32_t>(tenfoldValue);
-  return row < 0 ? 0 : row;
-}
-
 // The table at expiry: intrinsic values per warrant x 10.
 void fillAtExpiry(OptionRecord& r, int rows, int step, double k, double a, bool put) {
   for (int i = 0; i <= rows; ++i) {
     const double si = static_cast<double>(i) * step;
     if (!put) {
-      r.valueTable[i] = si > k ? tableRow((si - k) * a * 10) : 0;
+      r.valueTable[i] = si > k ? valueTableRow((si - k) * a * 10) : 0;
     } else {
-      r.valueTable[i] = si > k ? 0 : tableRow((k - si) * a * 10);
+      r.valueTable[i] = si > k ? 0 : valueTableRow((k - si) * a * 10);
     }
   }
 }
@@ -192,7 +186,7 @@ void valueOption(OptionRecord& r, OptionEngineState& st, const NormalTable& tabl
   for (int i = 1; i <= rows; ++i) {
     const double si = static_cast<double>(i) * step;
     const double price = priceWith(p, si, std::log(si / k), table);
-    r.valueTable[i] = tableRow(price / factor * a * 10);
+    r.valueTable[i] = valueTableRow(price / factor * a * 10);
   }
   r.valueTable[0] = r.valueTable[1];
 

@@ -3,6 +3,9 @@
 // Plain functions over the record, the shared engine state and today's date.
 #pragma once
 
+#include <cstdint>
+#include <limits>
+
 #include "common/dates.h"
 #include "options/normal_table.h"
 #include "options/option_record.h"
@@ -21,6 +24,17 @@ double priceOption(double s, double k, double T, double b, double sigma, bool pu
 // e^300 ~ 2e130: a strike, a ratio and the x10 of a row still fit in a double behind it.
 // Reached only with a dividend yield of hundreds of per cent over years.
 inline constexpr double kMaxDiscountExponent = 300.0;
+
+// A row of a value table from value x 10: rounded halves to even and saturated to the
+// 32-bit range as saturateRound<int32_t> does, then cut to 0 when negative; NaN gives 0.
+// Inline without a library call: adding and removing 2^52 rounds a value below 2^31 to
+// the nearest integer, halves to even.
+inline std::int32_t valueTableRow(double tenfoldValue) {
+  if (!(tenfoldValue > 0)) return 0;
+  if (tenfoldValue >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+  constexpr double kRounder = 4503599627370496.0;
+  return static_cast<std::int32_t>((tenfoldValue + kRounder) - kRounder);
+}
 
 // Values `record` in the mode its volatilityGiven names (0 implied, 1 given), with the
 // caller's rateTenths, volatilityPercent and shorteningWeeks in `state`.

@@ -1,9 +1,11 @@
 // The option engine on the worked examples, its grids, modes and guards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "common/saturate.h"
 #include "options/option_engine.h"
 
 namespace qv {
@@ -292,6 +294,25 @@ TEST_F(OptionEngineTest, DeltaAtTheTopRowIsOneSided) {
   OptionRecord never;
   EXPECT_EQ(optionCurrentRow(never), 0);
   EXPECT_EQ(optionDelta(never), 0);
+}
+
+TEST(ValueTableRow, RoundsHalvesToEvenSaturatesAndCutsNegatives) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::int32_t max = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    double tenfold;
+    std::int32_t row;
+  };
+  const Case cases[] = {{0.5, 0},           {1.5, 2},          {2.5, 2},         {399.99999, 400},
+                        {400.5, 400},       {401.5, 402},      {-0.4, 0},        {-3, 0},
+                        {2147483646.4, 2147483646}, {2147483646.5, 2147483646}, {2147483647.0, max},
+                        {1e10, max},        {inf, max},        {-inf, 0},        {nan, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(valueTableRow(c.tenfold), c.row) << c.tenfold;
+    const std::int32_t shared = std::max(saturateRound<std::int32_t>(c.tenfold), 0);
+    EXPECT_EQ(valueTableRow(c.tenfold), shared) << c.tenfold;
+  }
 }
 
 TEST_F(OptionEngineTest, PriceOptionLimits) {
