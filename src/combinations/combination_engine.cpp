@@ -84,7 +84,7 @@ double futureRowAt(const FutureRecord& f, int row, int step) {
   return f.valueTable[kFutureLastRow] * (p / kFutureLastRow);
 }
 
-// Algorithm of the value table: shares, options, and under Actual the futures, the bonds
+// The value table: shares, options, and under Actual the futures, the bonds
 // at bondValue per unit and the account at accountValue, for rows 0 ... 1000.
 void fillValueTable(CombinationRecord& c, const CombinationContext& ctx,
                     const std::array<double, 2>& bondValue, double accountValue) {
