@@ -85,9 +85,10 @@ void drawDialog(AppState& s, const DateTime& shown) {
 }
 
 // The stepper change of a click at (x, y): the field and +1 or -1; false outside the
-// steppers and on the divider lines.
+// steppers and on the divider lines. The band takes y 199..235, from the label line
+// down to the steppers' bottom border.
 bool stepperChange(int x, int y, Field& field, int& delta) {
-  if (!inside(y, labelLineY - 1, stepperBottom + 1)) return false;
+  if (!inside(y, 198, 236)) return false;
   for (const Stepper& st : steppers) {
     if (inside(x, st.left, st.left + halfWidth)) {
       field = st.field;
