@@ -12,14 +12,6 @@ namespace {
 
 constexpr int kTopRow = 300;  // 30.0 %
 
-// ln(1 + i / 1000) for every row: (1 + r) ^ n is taken as exp(n x ln(1 + r)), which is
-// about four times faster than pow and more accurate, since 1 + r is never rounded.
-const std::array<double, kTopRow + 1> kLogGrowth = [] {
-  std::array<double, kTopRow + 1> t{};
-  for (int i = 1; i <= kTopRow; ++i) t[i] = std::log1p(i / 1000.0);
-  return t;
-}();
-
 // Linear interpolation of the table at the rate rho, clamped to the table (0 % … 30 %;
 // NaN counts as 0 %). Returns the value in currency.
 double fairValue(const BondRecord& bond, double rho) {
@@ -60,7 +52,7 @@ void valueBond(BondRecord& bond) {
   t[0] = saturateCast<std::int32_t>((r0 + coupon * n) * 100);
   for (int i = 1; i <= kTopRow; ++i) {
     const double r = i / 1000.0;
-    const double q = std::exp(n * kLogGrowth[i]);
+    const double q = std::pow(1 + r, n);  // the order written: 1 + r rounded, then the power
     // An overflowing discount factor leaves the perpetual annuity 1 / r and no redemption.
     const double a = std::isfinite(q) ? (q - 1) / (r * q) : 1 / r;
     const double discounted = std::isfinite(q) ? 1 / q : 0.0;
