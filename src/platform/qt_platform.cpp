@@ -23,6 +23,7 @@
 #include <QStorageInfo>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -83,6 +84,27 @@ class CanvasView final : public QWidget {
     setFocusPolicy(Qt::NoFocus);
   }
 
+  // Mouse events are taken at the native window, where their positions still carry the
+  // fractions of a scaled screen; the widget would round them to whole points. The
+  // native window exists once the widget has been shown.
+  void watchNativeWindow() {
+    if (watching_ || !windowHandle()) return;
+    windowHandle()->installEventFilter(this);
+    watching_ = true;
+  }
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == windowHandle()) {
+      switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease: report(static_cast<QMouseEvent*>(e), false); break;
+        case QEvent::MouseMove: report(static_cast<QMouseEvent*>(e), true); break;
+        default: break;  // a double click's second press has come as a press already
+      }
+    }
+    return false;
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
@@ -93,11 +115,6 @@ class CanvasView final : public QWidget {
     painter.drawImage(QRect(0, 0, Canvas::width * f, h * f), platform_.canvas_.image(),
                       QRect(0, 0, Canvas::width, h));
   }
-
-  void mousePressEvent(QMouseEvent* e) override { report(e, false); }
-  void mouseReleaseEvent(QMouseEvent* e) override { report(e, false); }
-  void mouseMoveEvent(QMouseEvent* e) override { report(e, true); }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { report(e, false); }
 
   void closeEvent(QCloseEvent* e) override {
     e->ignore();  // the program decides whether it ends
@@ -133,10 +150,10 @@ class CanvasView final : public QWidget {
     const Point canvasPosition{static_cast<int>(std::floor(p.x() / f)),
                                static_cast<int>(std::floor(p.y() / f))};
     platform_.mouseEvent(canvasPosition, buttonSum(e->buttons()), move);
-    e->accept();
   }
 
   QtPlatform& platform_;
+  bool watching_ = false;
   bool hiddenBySystem_ = false;
 };
 
@@ -216,7 +233,7 @@ void QtPlatform::applyScale() {
   if (screen && screen->devicePixelRatio() < 1.5) {
     const double dpi = screen->physicalDotsPerInch();
     const QRect avail = screen->availableGeometry();
-    if (dpi > 0) f = static_cast<int>(dpi / 96.0);
+    if (dpi >= 50 && dpi <= 600) f = static_cast<int>(dpi / 96.0);  // else the size is unknown
     f = std::min({f, avail.width() / 640, avail.height() / 480});
     f = std::max(f, 1);
   }
@@ -235,8 +252,9 @@ void QtPlatform::openWindow(const std::string& title) {
   title_ = title.empty() ? std::string("Quorvane") : title;
   view_->setWindowTitle(fromUtf8(title_));
   applyScale();
-  view_->move(0, 0);
+  moveWindow(0, 0);
   view_->show();
+  view_->watchNativeWindow();
 }
 
 void QtPlatform::closeWindow() { view_->hide(); }
@@ -246,7 +264,14 @@ WindowRect QtPlatform::windowFrame() {
   return {r.x(), r.y(), r.width(), r.height()};
 }
 
-void QtPlatform::moveWindow(int x, int y) { view_->move(x, y); }
+void QtPlatform::moveWindow(int x, int y) {
+  // (x, y) is the corner of the frame. Before the window is first shown, Qt places the
+  // frame by the widget's position; afterwards the native window takes it directly.
+  if (QWindow* native = view_->windowHandle())
+    native->setFramePosition(QPoint(x, y));
+  else
+    view_->move(x, y);
+}
 
 void QtPlatform::setDrawingHeight(int height) {
   drawingHeight_ = std::clamp(height, 1, Canvas::fullHeight);

@@ -1,14 +1,17 @@
 // A manual look at the real platform. Opens the window with a few boxes and texts and
 // prints every event it gets until the window is closed or enough clicks have come.
 //
-//   qt_platform_demo [--clicks N] [--tall] [--alert] [--pause-close]
+//   qt_platform_demo [--clicks N] [--tall] [--alert] [--pause-close] [--keep-open]
+//                    [--moves]
 //   qt_platform_demo --pdf PREFIX     test page to PREFIX-a4.pdf and PREFIX-letter.pdf
 //
 // --tall shows the 638 x 420 drawing area; --alert shows a three-button alert first;
-// --pause-close pauses 3 s after the first click so a close request can arrive meanwhile.
+// --pause-close pauses 3 s after the first click so a close request can arrive meanwhile;
+// --keep-open prints close requests and goes on; --moves prints events without buttons.
 #include <QApplication>
 #include <QPageSize>
 #include <QPrinter>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,7 +95,8 @@ void drawScreen(Canvas& c, int height) {
 
 int main(int argc, char** argv) {
   int clicks = -1;
-  bool tall = false, showAlert = false, pauseClose = false;
+  bool tall = false, showAlert = false, pauseClose = false, keepOpen = false,
+       showMoves = false;
   std::string pdfPrefix;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--clicks") && i + 1 < argc) clicks = std::atoi(argv[++i]);
@@ -100,6 +104,8 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--tall")) tall = true;
     else if (!std::strcmp(argv[i], "--alert")) showAlert = true;
     else if (!std::strcmp(argv[i], "--pause-close")) pauseClose = true;
+    else if (!std::strcmp(argv[i], "--keep-open")) keepOpen = true;
+    else if (!std::strcmp(argv[i], "--moves")) showMoves = true;
   }
 
   QtPlatform::prepareApplication();
@@ -113,8 +119,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   const WindowRect screen = platform.screenSize();
-  std::printf("screen %d x %d, scale factor %d, free memory %llu MiB\n", screen.width,
-              screen.height, platform.scaleFactor(),
+  const QScreen* qscreen = QGuiApplication::primaryScreen();
+  std::printf("screen %d x %d, %.0f dpi, pixel ratio %.2f, scale factor %d, free memory %llu MiB\n",
+              screen.width, screen.height, qscreen->physicalDotsPerInch(),
+              qscreen->devicePixelRatio(), platform.scaleFactor(),
               static_cast<unsigned long long>(platform.freeMemory() >> 20));
   if (tall) platform.setDrawingHeight(420);
   drawScreen(c, platform.drawingHeight());
@@ -137,6 +145,8 @@ int main(int argc, char** argv) {
     const EventKind kind = platform.waitEvent();
     if (kind == EventKind::close) {
       std::printf("close\n");
+      std::fflush(stdout);
+      if (keepOpen) continue;
       break;
     }
     if (kind == EventKind::repaint) {
@@ -146,8 +156,13 @@ int main(int argc, char** argv) {
     }
     const Point p = platform.mousePosition();
     const int buttons = platform.mouseButtons();
-    if (buttons == 0) continue;  // movement and releases
-    std::printf("click %d %d buttons %d\n", p.x, p.y, buttons);
+    if (buttons == 0) {  // movement and releases
+      if (showMoves) std::printf("move %d %d\n", p.x, p.y);
+      continue;
+    }
+    const WindowRect f = platform.windowFrame();
+    std::printf("click %d %d buttons %d (frame %d,%d %d x %d)\n", p.x, p.y, buttons, f.x, f.y,
+                f.width, f.height);
     std::fflush(stdout);
     c.setPen(buttons == button::right ? colour::blue : colour::red);
     c.setFillStyle(FillStyle::solid);
