@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QMimeData>
@@ -457,8 +458,12 @@ std::unique_ptr<PrintJob> QtPlatform::printDialog() {
 }
 
 std::optional<PrinterFont> QtPlatform::printerFontDialog(PrintJob&, const PrinterFont& current) {
-  const QFont initial(current.face.empty() ? QStringLiteral("Courier") : fromUtf8(current.face),
-                      std::max(1, current.height), fontWeight(current.weight), current.italic);
+  QFont initial(current.face.empty() ? QStringLiteral("Courier") : fromUtf8(current.face),
+                std::max(1, current.height), fontWeight(current.weight), current.italic);
+  // The dialog lists installed families only; name the one that stands in for the face
+  // (Courier is usually a metric twin), or the dialog would start on its default font.
+  initial.setStyleHint(QFont::TypeWriter);
+  initial.setFamily(QFontInfo(initial).family());
   bool ok = false;
   const QFont chosen = QFontDialog::getFont(&ok, initial, dialogParent());
   request(EventKind::repaint);

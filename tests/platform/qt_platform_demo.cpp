@@ -2,12 +2,14 @@
 // prints every event it gets until the window is closed or enough clicks have come.
 //
 //   qt_platform_demo [--clicks N] [--tall] [--alert] [--pause-close] [--keep-open]
-//                    [--moves]
+//                    [--moves] [--print] [--clipboard]
 //   qt_platform_demo --pdf PREFIX     test page to PREFIX-a4.pdf and PREFIX-letter.pdf
 //
 // --tall shows the 638 x 420 drawing area; --alert shows a three-button alert first;
 // --pause-close pauses 3 s after the first click so a close request can arrive meanwhile;
-// --keep-open prints close requests and goes on; --moves prints events without buttons.
+// --keep-open prints close requests and goes on; --moves prints events without buttons;
+// --print runs the print and font dialogs and prints the test page through them;
+// --clipboard puts the drawing area on the clipboard.
 #include <QApplication>
 #include <QPageSize>
 #include <QPrinter>
@@ -23,6 +25,14 @@
 namespace {
 
 using namespace qv;
+
+void writeTestPage(PrintJob& job) {
+  job.text(0, 0, "TOP LEFT");
+  job.text(2300, 0, "TR");
+  job.text(0, 3200, "BOTTOM LEFT");
+  job.text(2300, 3200, "BR");
+  job.text(600, 1500, "Quorvane test page: Übersicht, Résumé, 1234567890");
+}
 
 int printTestPage(const std::string& prefix) {
   struct Paper {
@@ -41,11 +51,7 @@ int printTestPage(const std::string& prefix) {
       std::fprintf(stderr, "cannot start the print job for %s\n", file.c_str());
       return 1;
     }
-    job.text(0, 0, "TOP LEFT");
-    job.text(2300, 0, "TR");
-    job.text(0, 3200, "BOTTOM LEFT");
-    job.text(2300, 3200, "BR");
-    job.text(600, 1500, "Quorvane test page: Übersicht, Résumé, 1234567890");
+    writeTestPage(job);
     job.endPage();
     job.endJob();
     std::printf("%s: resolution %d dpi, scale %.4f device pixels per dot\n", file.c_str(),
@@ -96,7 +102,7 @@ void drawScreen(Canvas& c, int height) {
 int main(int argc, char** argv) {
   int clicks = -1;
   bool tall = false, showAlert = false, pauseClose = false, keepOpen = false,
-       showMoves = false;
+       showMoves = false, viaDialogs = false, clipboard = false;
   std::string pdfPrefix;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--clicks") && i + 1 < argc) clicks = std::atoi(argv[++i]);
@@ -106,6 +112,8 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--pause-close")) pauseClose = true;
     else if (!std::strcmp(argv[i], "--keep-open")) keepOpen = true;
     else if (!std::strcmp(argv[i], "--moves")) showMoves = true;
+    else if (!std::strcmp(argv[i], "--print")) viaDialogs = true;
+    else if (!std::strcmp(argv[i], "--clipboard")) clipboard = true;
   }
 
   QtPlatform::prepareApplication();
@@ -131,6 +139,28 @@ int main(int argc, char** argv) {
   const WindowRect frame = platform.windowFrame();
   std::printf("frame %d,%d %d x %d\n", frame.x, frame.y, frame.width, frame.height);
   std::fflush(stdout);
+
+  if (viaDialogs) {
+    std::unique_ptr<PrintJob> job = platform.printDialog();
+    if (!job) {
+      std::printf("print dialog cancelled\n");
+    } else {
+      const PrinterFont chosen = platform.printerFontDialog(*job, PrinterFont{}).value_or(PrinterFont{});
+      std::printf("printer font %s %d weight %d%s\n", chosen.face.c_str(), chosen.height,
+                  chosen.weight, chosen.italic ? " italic" : "");
+      const bool started = job->start("DEMO", chosen, chosen.height * job->verticalDpi() / 72);
+      std::printf("print job %s\n", started ? "started" : "failed to start");
+      if (started) writeTestPage(*job);
+      job->endPage();
+      job->endJob();
+    }
+    std::fflush(stdout);
+  }
+  if (clipboard) {
+    const QImage picture = c.image().copy(0, 0, Canvas::width, platform.drawingHeight());
+    std::printf("clipboard %s\n", platform.putClipboardPicture(picture) ? "holds the picture" : "refused");
+    std::fflush(stdout);
+  }
 
   if (showAlert) {
     const int pressed = platform.alert(AlertIcon::question,
