@@ -1,6 +1,7 @@
 #include "output/print_frame.h"
 
 #include "files/name_rules.h"
+#include "options/warrant_printout.h"
 
 namespace qv {
 
@@ -9,7 +10,7 @@ namespace {
 constexpr std::uint64_t screenImageBytes = 639ull * 421ull * 4ull;
 
 // The printouts of the four modules; each screen registers its own here.
-constexpr Printout printouts[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr Printout printouts[5] = {nullptr, printWarrant, nullptr, nullptr, nullptr};
 
 void copyToClipboard(AppState& s) {
   Platform& p = s.platform;

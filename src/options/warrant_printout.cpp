@@ -1,0 +1,180 @@
+#include "options/warrant_printout.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "common/saturate.h"
+#include "controls/format.h"
+#include "shell/date_dialog.h"
+
+namespace qv {
+
+namespace {
+
+// Columns of the page: labels at 200 and 1350, values at 700 and 1900.
+constexpr int leftLabel = 200, leftValue = 700, rightLabel = 1350, rightValue = 1900;
+// The table's columns.
+constexpr int priceColumn = 200, valueColumn = 700, netColumn = 1200, deltaColumn = 1700;
+constexpr int tableRows = 21;
+constexpr int rowPitch = 60;
+
+bool isPut(const OptionRecord& r) { return r.optionType == 1 || r.optionType == 3; }
+
+int typeNameIndex(const OptionRecord& r) {
+  if (r.optionType == 1) return 8;  // Amer.Put
+  if (r.optionType == 3) return 9;  // Euro.Put
+  return 7;                         // Call
+}
+
+// Change of the warrant's value per unit of the underlying's price at row i, from the
+// rows on both sides; the caller makes sure both exist.
+double rowDelta(const OptionRecord& r, int i, int step) {
+  const std::int64_t diff = std::int64_t{r.valueTable[i + 1]} - r.valueTable[i - 1];
+  return static_cast<double>(diff) / (20.0 * step);
+}
+
+}  // namespace
+
+FigureFormat fitFigure(double value, int width, int decimals) {
+  auto length = [&](int d) {
+    const std::string t = formatFixed(value, 64, d);
+    return static_cast<int>(t.size() - t.find_first_not_of(' '));
+  };
+  for (int d = decimals; d >= 0; --d)
+    if (length(d) <= width) return {width, d};
+  return {length(0), 0};
+}
+
+std::string fittedFixed(double value, int width, int decimals) {
+  const FigureFormat f = fitFigure(value, width, decimals);
+  return formatFixed(value, f.width, f.decimals);
+}
+
+std::string fittedNumber(double value, int width, int decimals) {
+  const FigureFormat f = fitFigure(value, width, decimals);
+  return formatNumber(value, f.width, f.decimals);
+}
+
+int firstPrintedRow(const OptionRecord& r) {
+  const int step = std::max<int>(r.priceStep, 1);
+  int t = saturateCast<std::int32_t>(r.underlyingPrice) / step + 10;
+  t = std::min(t, 1000);
+  if (r.rowCount >= 20) t = std::min<int>(t, r.rowCount);
+  return std::max(t, 20);
+}
+
+void printWarrant(AppState& s, PrintJob& page) {
+  const OptionRecord& r = s.optionSlots[s.currentOptionSlot % 3];
+  auto warrant = [&](int i) -> const std::string& { return s.text(TextTable::warrant, i); };
+  auto general = [&](int i) -> const std::string& { return s.text(TextTable::general, i); };
+  auto put = [&](int x, int y, const std::string& text) { page.text(x, y, text); };
+  const std::string dashes(139, '-');
+
+  const double S = r.underlyingPrice;
+  const double W = r.warrantPrice;
+  const double a = r.assetsPerWarrant;
+  const int step = std::max<int>(r.priceStep, 1);
+
+  // Heading.
+  put(leftLabel, 100, warrant(typeNameIndex(r)) + ": " + r.securityName);
+  put(rightLabel, 100, dateText(DateTime{s.todayYear, s.todayMonth, s.todayDay}));
+  put(leftLabel, 150, dashes);
+
+  // Inputs.
+  put(leftLabel, 200, warrant(33));
+  put(leftValue, 200, fittedFixed(S, 7, 1));
+  put(rightLabel, 200, warrant(22));
+  put(rightValue, 200, fittedFixed(r.dividend, 8, 2));
+  put(leftLabel, 260, warrant(21));
+  put(leftValue, 260, fittedFixed(W, 7, 1));
+  put(rightLabel, 260, warrant(24));
+  put(rightValue, 260, fittedFixed(r.strikePrice, 7, 1));
+  put(leftLabel, 320, warrant(23));
+  put(leftValue, 320, fittedFixed(a, 8, 2));
+  put(rightLabel, 320, general(26));
+  put(rightValue, 320, fittedFixed(r.interestRate, 7, 1) + " %");
+  const int month = r.maturityMonth >= 0 && r.maturityMonth <= 12 ? r.maturityMonth : 0;
+  put(leftLabel, 380, general(45));
+  put(leftValue, 380, fittedFixed(r.maturityDay, 5, 0) + ". " + s.monthNames[month] +
+                          fittedFixed(r.maturityYear, 4, 0));
+
+  if (r.expensesPercent + r.expensesFixed + r.expensesMinimum > 0) {
+    put(leftLabel, 440, general(52));
+    put(500, 440, fittedFixed(r.expensesPercent, 5, 1) + " %");
+    put(850, 440, general(53) + fittedFixed(r.expensesFixed, 7, 0));
+    put(1400, 440, general(54) + fittedFixed(r.expensesMinimum, 7, 0));
+  }
+
+  // Actual values.
+  put(leftLabel, 490, dashes);
+  put(leftLabel, 540, warrant(2));
+  put(leftLabel, 600, general(27));
+  put(leftValue, 600, fittedFixed(r.impliedVolatility, 6, 0) + " %");
+  put(rightLabel, 600, general(28));
+  put(rightValue, 600, fittedFixed(r.remainingLife, 10, 3) + general(29));
+  put(leftLabel, 660, warrant(25));
+  put(leftValue, 660, fittedFixed(r.delta, 9, 2));
+  put(rightLabel, 660, warrant(28));
+  put(rightValue, 660, fittedFixed(r.vega, 9, 2));
+  put(leftLabel, 720, warrant(26));
+  put(leftValue, 720, fittedFixed(r.theta, 9, 2));
+  put(rightLabel, 720, warrant(29));
+  const double gearing = S / W * a;
+  put(rightValue, 720, fittedFixed(isPut(r) ? gearing * -1 : gearing, 9, 2));
+  if (isPut(r)) {
+    put(leftLabel, 780, warrant(27));
+  } else {
+    put(leftLabel, 780, warrant(30));
+    put(leftValue, 780, fittedFixed(r.intrinsicLessPrice * -100 / S, 9, 2) + " %");
+    put(rightLabel, 780, warrant(31));
+    put(rightValue, 780, fittedFixed(r.lossPerYear * -100 / S, 9, 2) + " %");
+  }
+  put(leftLabel, 840, general(30));
+  put(leftValue, 840, fittedFixed(r.yearlyYield * 100, 9, 2) + " %");
+  put(leftLabel, 900, warrant(12));
+  put(leftValue, 900, fittedFixed(r.yearlyAmount - r.lossPerYear, 9, 2));
+  put(rightLabel, 900, warrant(13));
+  put(rightValue, 900, fittedFixed(r.lossPerYear, 9, 2));
+  put(leftLabel, 950, dashes);
+
+  // The what-if settings, when the table comes from a what-if calculation.
+  const bool whatIf = r.volatilityGiven == 1;
+  int y0 = 1100;
+  if (whatIf) {
+    put(leftLabel, 1000, general(7));
+    put(leftLabel, 1060, general(49));
+    put(1400, 1060, fittedFixed(r.whatIfWeeks, 6, 0));
+    put(leftLabel, 1120, general(27));
+    put(1400, 1120, fittedFixed(r.whatIfVolatility, 6, 0) + "   %");
+    put(leftLabel, 1180, general(26));
+    put(1400, 1180, fittedFixed(r.whatIfInterestRate, 8, 1) + " %");
+    y0 = 1300;
+  }
+
+  // The table, highest price first.
+  put(priceColumn, y0, warrant(33));
+  put(valueColumn, y0, warrant(21));
+  put(netColumn, y0, warrant(32));
+  put(deltaColumn, y0, warrant(25));
+  put(leftLabel, y0 + 50, dashes);
+  const int t = firstPrintedRow(r);
+  int y = y0 + 110;
+  for (int i = t; i > t - tableRows; --i, y += rowPitch) {
+    const double value = r.valueTable[i] / 10.0;
+    put(priceColumn, y, fittedFixed(static_cast<double>(i) * step, 5, 0));
+    put(valueColumn, y, fittedFixed(value, 7, 2));
+    put(netColumn, y, fittedFixed(value - W - r.expenses, 7, 2));
+    if (i > 0 && i < r.rowCount) put(deltaColumn, y, fittedFixed(rowDelta(r, i, step), 7, 2));
+  }
+
+  // The basis of the table.
+  put(leftLabel, y + 30, general(50));
+  const double life = whatIf ? r.whatIfLife : r.remainingLife;
+  const double rate = whatIf ? r.whatIfInterestRate : r.interestRate;
+  const double volatility = whatIf ? r.whatIfVolatility : r.impliedVolatility;
+  put(1000, y + 30, fittedFixed(life, 8, 3) + "  " + general(51));
+  put(1000, y + 90, fittedFixed(rate, 6, 1) + " %  " + general(56));
+  put(1000, y + 150, fittedFixed(volatility, 4, 0) + "   %  " + general(57));
+}
+
+}  // namespace qv

@@ -1,0 +1,245 @@
+#include "options/warrant_whatif.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "common/saturate.h"
+#include "controls/click.h"
+#include "controls/draw.h"
+#include "controls/format.h"
+#include "options/warrant_printout.h"
+#include "output/print_frame.h"
+#include "shell/main_menu.h"
+
+namespace qv {
+
+namespace {
+
+// The view covers everything below the results line.
+constexpr int viewTop = 38, viewBottom = 399, viewRight = 637;
+// Rightmost pixel a text may reach inside the view's frame.
+constexpr int textRight = viewRight - 1;
+
+// The two buttons, y 350 ... 375.
+enum class TableButton : std::uint8_t { print, back };
+struct ButtonBox {
+  int left, right;
+  int captionIndex;  // generalTexts
+};
+constexpr int buttonTop = 350, buttonBottom = 375;
+constexpr ButtonBox buttonBox(TableButton b) {
+  return b == TableButton::print ? ButtonBox{20, 100, 22} : ButtonBox{120, 320, 40};
+}
+
+// Graph: the origin at 310,310; 320 pixels across and 265 up for the whole grid.
+constexpr int originX = 310, originY = 310;
+constexpr int graphWidth = 320, graphHeight = 265;
+constexpr int priceMarkPitch = 64, valueMarkPitch = 53;
+// The curve stays inside x 313 ... 630, y 45 ... 308.
+constexpr int curveLeft = 313, curveRight = 630, curveTop = 45, curveBottom = 308;
+
+// Table: 21 lines from y 321 upwards, 14 pixels apart; the columns under the results
+// line's heads.
+constexpr int tableLines = 21;
+constexpr int lowestLineY = 321, linePitch = 14;
+constexpr int priceX = 4, valueX = 68, netX = 140, deltaX = 218;
+// The band a table line may cover: left of the value axis labels.
+constexpr int tableBandLeft = 1, tableBandRight = 276;
+
+// Caption block.
+constexpr int captionValueX = 520;
+
+// The slot shown, with a usable price step.
+OptionRecord& shownRecord(AppState& s) { return s.optionSlots[s.currentOptionSlot % 3]; }
+int stepOf(const OptionRecord& r) { return std::max<int>(r.priceStep, 1); }
+
+// x for a text that should start at `x` but must end by `right` and start at `left` or
+// later, in the canvas's current font.
+int fitLeft(const Canvas& c, int x, int right, const std::string& text, int left) {
+  return std::max(left, std::min(x, right - c.textWidth(text)));
+}
+
+void drawButton(AppState& s, TableButton b, bool pressed) {
+  const ButtonBox box = buttonBox(b);
+  const std::string& caption = s.text(TextTable::general, box.captionIndex);
+  if (pressed)
+    pressedButton(s.canvas, box.left, box.right, buttonTop, buttonBottom, caption);
+  else
+    raisedButton(s.canvas, box.left, box.right, buttonTop, buttonBottom, caption);
+}
+
+bool onButton(const AppState& s, TableButton b) {
+  const ButtonBox box = buttonBox(b);
+  return inside(s.mouseY, buttonTop, buttonBottom) && inside(s.mouseX, box.left, box.right);
+}
+
+// Which calculation the table comes from: labels and values in black after the actual
+// values, in red after a what-if calculation. A label that would run into its value
+// moves left; a value that would run out of the view moves left.
+void drawCaption(AppState& s, const OptionRecord& r) {
+  Canvas& c = s.canvas;
+  const bool whatIf = r.volatilityGiven == 1;
+  const Rgb pen = whatIf ? colour::red : colour::black;
+  c.setFont(FontId::font13);
+  auto label = [&](int x, int y, int index, int left) {
+    const std::string& text = s.text(TextTable::general, index);
+    drawText(c, fitLeft(c, x, captionValueX - 4, text, left), y, text, FontId::font13, pen, colour::white);
+  };
+  auto value = [&](int y, const std::string& text) {
+    drawText(c, fitLeft(c, captionValueX, textRight, text, 0), y, text, FontId::font13, pen, colour::white);
+  };
+  const std::string& basis = s.text(TextTable::general, 25);
+  drawText(c, 330, 352, basis, FontId::font13, pen, colour::white);
+  label(375, 352, 31, 330 + c.textWidth(basis) + 4);
+  label(375, 367, 27, 330);
+  label(375, 382, 28, 330);
+  if (whatIf) drawText(c, 350, 337, s.text(TextTable::general, 7), FontId::font13, pen, colour::white);
+  const double rate = whatIf ? r.whatIfInterestRate : r.interestRate;
+  const double volatility = whatIf ? r.whatIfVolatility : r.impliedVolatility;
+  const double life = whatIf ? r.whatIfLife : r.remainingLife;
+  value(352, fittedNumber(rate, 6, 1) + " %");
+  value(367, fittedNumber(volatility, 4, 0) + "  %");
+  value(382, fittedNumber(life, 8, 3) + s.text(TextTable::general, 29));
+}
+
+// Axes with their marks and captions. Both axes run from 0 to the top of the grid,
+// rowCount x step, so the value is drawn on the scale of the underlying price.
+void drawAxes(AppState& s, const OptionRecord& r) {
+  Canvas& c = s.canvas;
+  c.setPen(colour::black);
+  c.setPenWidth(5);
+  c.line(originX, 47, originX, originY);
+  c.line(originX, originY, 628, originY);
+  c.setPenWidth(1);
+
+  c.setFont(FontId::font10);
+  auto caption = [&](int x, int y, int right, const std::string& text) {
+    drawText(c, fitLeft(c, x, right, text, 2), y, text, FontId::font10, colour::black, colour::white);
+  };
+  caption(438, 327, textRight, s.text(TextTable::warrant, 18));
+  caption(320, 44, textRight, s.text(TextTable::warrant, 19));
+  caption(20, 338, 329, s.text(TextTable::general, 41));
+
+  const double top = static_cast<double>(r.rowCount) * stepOf(r);
+  for (int k = 1; k <= 5; ++k) {
+    const std::string mark = formatNumber(top * 0.2 * k, 5, 0);
+    const int px = originX + priceMarkPitch * k;
+    const int vy = originY - valueMarkPitch * k;
+    caption(292 + priceMarkPitch * k, 317, textRight, mark);
+    caption(277, 307 - valueMarkPitch * k, originX - 3, mark);
+    // The marks after their labels: a label's cell must not cut into its mark.
+    c.setPen(colour::black);
+    c.line(px, 312, px, 316);
+    c.line(303, vy, originX, vy);
+  }
+}
+
+// The warrant's value over the whole grid in red, clipped to the graph's inside.
+void drawCurve(AppState& s, const OptionRecord& r) {
+  Canvas& c = s.canvas;
+  c.setFont(FontId::font13);
+  c.setPen(colour::red);
+  c.setPenWidth(1);
+  c.clip(curveLeft, curveTop, curveRight - curveLeft, curveBottom - curveTop);
+  const double across = static_cast<double>(graphWidth) / r.rowCount;
+  const double up = static_cast<double>(graphHeight) / r.rowCount;
+  const double valueUnit = stepOf(r) * 10.0;
+  int x0 = originX, y0 = originY;
+  for (int i = 0; i <= r.rowCount; ++i) {
+    const int x = saturateCast<int>(i * across + originX);
+    const int y = saturateCast<int>(originY - r.valueTable[i] / valueUnit * up);
+    c.line(x0, y0, x, y);
+    x0 = x;
+    y0 = y;
+  }
+  c.clipOff();
+  c.setPen(colour::black);
+  c.setPaper(colour::white);
+}
+
+}  // namespace
+
+int drawWarrantWhatIfRows(AppState& s, int tableTop) {
+  const OptionRecord& r = shownRecord(s);
+  Canvas& c = s.canvas;
+  const int step = stepOf(r);
+  tableTop = std::max(std::min(tableTop, r.rowCount - (tableLines - 1)), 0);
+  for (int k = 0; k < tableLines; ++k) {
+    const int y = lowestLineY - linePitch * k;
+    int row = tableTop + k;
+    if (row <= 0) row = 1;  // the two lowest lines both show row 1 at the bottom of the grid
+    // Clear the line's band, so a shorter figure or a missing delta leaves nothing behind.
+    c.setPen(colour::white);
+    c.setFillStyle(FillStyle::solid);
+    c.filledBox(tableBandLeft, y, tableBandRight, y + linePitch - 1);
+    const double value = r.valueTable[row] / 10.0;
+    auto figure = [&](int x, const std::string& text) {
+      drawText(c, x, y, text, FontId::font13, colour::black, colour::white);
+    };
+    figure(priceX, fittedNumber(static_cast<double>(row) * step, 7, 1));
+    figure(valueX, fittedNumber(value, 7, 1));
+    figure(netX, fittedNumber(value - r.warrantPrice - r.expenses, 7, 1));
+    if (row < r.rowCount) {
+      const std::int64_t diff = std::int64_t{r.valueTable[row + 1]} - r.valueTable[row - 1];
+      figure(deltaX, fittedNumber(static_cast<double>(diff) / (20.0 * step), 5, 2));
+    }
+  }
+  return tableTop;
+}
+
+void runWarrantWhatIfTable(AppState& s) {
+  Platform& p = s.platform;
+  Canvas& c = s.canvas;
+  OptionRecord& r = shownRecord(s);
+
+  p.setCursor(CursorShape::hourglass);
+  c.setPenWidth(1);
+  c.setPen(colour::white);
+  c.setFillStyle(FillStyle::solid);
+  c.filledBox(0, viewTop, viewRight, viewBottom);
+  c.setPen(colour::black);
+  c.outlineBox(0, viewTop, viewRight, viewBottom);
+  c.outlineBox(0, viewTop + 1, viewRight, viewBottom);
+  drawButton(s, TableButton::print, false);
+  drawButton(s, TableButton::back, false);
+  drawCaption(s, r);
+  if (r.rowCount <= 0) r.rowCount = 100;  // never valued: the table and graph show zeros
+  drawAxes(s, r);
+  drawCurve(s, r);
+  int tableTop = drawWarrantWhatIfRows(s, r.currentRow - 10);
+  saveScreen(s, s.tableScreen);
+  p.setCursor(CursorShape::arrow);
+
+  for (;;) {
+    const WaitResult event = readClick(s);
+    if (event == WaitResult::close) {
+      confirmQuit(s, s.tableScreen);
+      continue;
+    }
+    if (event == WaitResult::repaint) {
+      p.setInputEnabled(false);
+      if (s.tableScreen) c.restoreImage(0, 0, *s.tableScreen);
+      tableTop = drawWarrantWhatIfRows(s, tableTop);
+      p.setInputEnabled(true);
+      continue;
+    }
+    if (onButton(s, TableButton::print)) {
+      drawButton(s, TableButton::print, true);
+      printOrCopy(s);
+      drawButton(s, TableButton::print, false);
+      p.setCursor(CursorShape::arrow);
+    } else if (onButton(s, TableButton::back)) {
+      drawButton(s, TableButton::back, true);
+      s.mouseX = 0;
+      s.mouseY = 0;
+      p.setCursor(CursorShape::hourglass);
+      s.tableScreen.reset();
+      return;
+    } else {
+      tableTop = drawWarrantWhatIfRows(s, tableTop + s.clickDirection);
+    }
+  }
+}
+
+}  // namespace qv
