@@ -225,10 +225,14 @@ constexpr double maskLimit8 = 99999999.9999;
 std::string maskedNumber(double value, int width, int decimals) {
   decimals = std::clamp(decimals, 0, 20);
   if (!std::isfinite(value)) value = 0;
-  // Every decimal digit of the double: its exact value, so a half is a true half.
-  // At most a sign, 309 integer digits, the point and 1100 decimals.
-  char buffer[1500];
-  std::snprintf(buffer, sizeof buffer, "%.1100f", value);
+  // Every decimal digit of the double, so a half is a true half: a double of binary
+  // exponent e (as frexp gives it) has at most 53 - e places after the point, 1074 at
+  // the smallest; the place after the mask's last one is always printed.
+  int exponent = 0;
+  std::frexp(value, &exponent);
+  const int places = std::clamp(53 - exponent, decimals + 1, 1100);
+  char buffer[1500];  // a sign, up to 309 integer digits, the point and 1100 places
+  std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
   std::string exact(buffer);
 
   bool negative = exact.front() == '-';
