@@ -23,9 +23,10 @@ void drawScreen(AppState& s, const AnalysisScreen& screen, const Layout& l) {
   Canvas& c = s.canvas;
   drawBackdrop(c, screen.backdrop, l.bottom);
   drawControlColumn(s);
+  // The screen's panels come before the buttons that sit on them.
+  if (screen.drawLayout) screen.drawLayout();
   raisedButton(c, 20, 100, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 43));
   raisedButton(c, 120, 200, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 22));
-  if (screen.drawLayout) screen.drawLayout();
   saveScreen(s, s.moduleScreen, l.bottom);
 }
 
@@ -70,6 +71,21 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
       continue;
     }
     const int x = s.mouseX, y = s.mouseY;
+    if (screen.openWhatIf && inside(y, 3, 40)) {
+      p.setInputEnabled(false);
+      settle();
+      keepWindowOnScreen(s);
+      if (s.moduleScreen) s.canvas.restoreImage(0, 0, *s.moduleScreen);
+      if (screen.showResults) screen.showResults();
+      p.setInputEnabled(true);
+      screen.openWhatIf();
+      p.setInputEnabled(false);
+      if (s.moduleScreen) s.canvas.restoreImage(0, 0, *s.moduleScreen);
+      redrawAfterRestore(s, screen);
+      if (screen.showResults) screen.showResults();
+      p.setInputEnabled(true);
+      continue;
+    }
     if (inside(y, l.buttonTop - 1, l.buttonBottom + 1)) {
       if (inside(x, 20, 100)) {
         pressedButton(s.canvas, 20, 100, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 43));
@@ -81,6 +97,8 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
         const std::string& caption = s.text(TextTable::general, 22);
         pressedButton(s.canvas, 120, 200, l.buttonTop, l.buttonBottom, caption);
         settle();
+        // A copy of the window must show the results just brought up to date.
+        if (screen.showResults) screen.showResults();
         printOrCopy(s);
         raisedButton(s.canvas, 120, 200, l.buttonTop, l.buttonBottom, caption);
         continue;
@@ -105,6 +123,7 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
       break;
     }
   }
+  if (screen.lastSlot && screen.currentSlot) *screen.lastSlot = *screen.currentSlot;
   s.moduleScreen.reset();
   if (screen.module == 4) p.setDrawingHeight(400);
 }

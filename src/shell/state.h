@@ -56,6 +56,7 @@ struct AppState {
   std::array<OptionRecord, 3> optionSlots;
   OptionEngineState optionEngine;
   std::uint8_t currentOptionSlot = 0;
+  std::uint8_t lastWarrantSlot = 0;  // the option slot the warrant screen was left with
   std::array<FutureRecord, 3> futureSlots;
   FutureEngineState futureEngine;
   std::uint8_t currentFutureSlot = 0;

@@ -1,0 +1,160 @@
+#include "options/warrant_results.h"
+
+#include <algorithm>
+
+#include "controls/draw.h"
+#include "controls/format.h"
+#include "options/warrant_inputs.h"
+#include "shell/date_dialog.h"
+
+namespace qv {
+
+namespace {
+
+struct TypeButton {
+  std::uint8_t type;
+  int left, top, right, bottom;
+  int captionX;
+  const char* caption;  // the same in every language
+};
+constexpr TypeButton typeButtons[] = {
+    {2, 11, 198, 109, 216, 47, "Call"},
+    {1, 121, 198, 219, 216, 142, "Amer.Put"},
+    {3, 231, 198, 328, 216, 251, "Euro.Put"},
+};
+
+void drawTypeButtons(Canvas& c, std::uint8_t selected) {
+  c.setFillStyle(FillStyle::solid);
+  c.setPenWidth(1);
+  for (const TypeButton& b : typeButtons) {
+    const bool on = b.type == selected;
+    const Rgb face = on ? colour::black : colour::white;
+    c.setPen(face);
+    c.filledBox(b.left, b.top, b.right, b.bottom);
+    drawText(c, b.captionX, 199, b.caption, FontId::font13, on ? colour::yellow : colour::black, face);
+  }
+}
+
+// The columns of the results line at y 21: x and the room up to the next column.
+constexpr int lineY = 21;
+constexpr int premiumX = 408, yearlyX = 468, nameX = 540;
+
+void resultsLine(AppState& s, const OptionRecord& r) {
+  Canvas& c = s.canvas;
+  c.setFont(FontId::font13);
+  c.setPen(colour::yellow);
+  c.setPaper(colour::black);
+  const auto put = [&](int x, int nextX, double v, int w, int d) {
+    c.text(x, lineY, shownFigure(c, v, w, d, nextX - x));
+  };
+  const double S = r.underlyingPrice, W = r.warrantPrice, a = r.assetsPerWarrant;
+  const double gearing = S / W * a;
+  const bool call = r.optionType == 2;
+  put(4, 68, S, 7, 1);
+  put(68, 140, W, 7, 1);
+  put(140, 218, -r.expenses, 7, 1);
+  put(218, 263, r.delta, 5, 2);
+  put(263, 308, r.vega, 5, 2);
+  put(308, 353, r.theta, 6, 2);
+  if (call) put(353, premiumX, gearing, 6, 1);
+  else put(353, premiumX, -gearing, 7, 1);
+  if (call) {
+    const int percentWidth = c.textWidth(" %");
+    c.text(premiumX, lineY,
+           shownFigure(c, r.intrinsicLessPrice * -100 / S, 6, 1, yearlyX - premiumX - percentWidth) + " %  ");
+    c.text(yearlyX, lineY,
+           shownFigure(c, r.lossPerYear * -100 / S, 6, 1, nameX - yearlyX - percentWidth) + " %  ");
+  } else {
+    c.text(premiumX, lineY, std::string(18, ' '));
+    c.text(yearlyX, lineY, std::string(18, ' '));
+  }
+  c.text(nameX, lineY, std::string(25, ' '));
+  c.text(nameX, lineY, r.securityName);
+}
+
+// The output box: values at x 520 in the black boxes 520 ... 590.
+void actualValues(AppState& s, const OptionRecord& r) {
+  Canvas& c = s.canvas;
+  c.setFont(FontId::font13);
+  c.setPen(colour::yellow);
+  c.setPaper(colour::black);
+  constexpr int x = 520, room = 70;
+  c.text(x, 87, shownFigure(c, r.remainingLife, 9, 3, room));
+  c.text(x, 117, shownFigure(c, r.impliedVolatility, 5, 0, room));
+  c.text(x, 147, shownFigure(c, r.yearlyYield * 100, 8, 2, room));
+  c.text(x, 177, shownFigure(c, r.yearlyAmount - r.lossPerYear, 8, 2, room));
+  c.text(x, 207, shownFigure(c, r.lossPerYear, 8, 2, room) + " ");
+}
+
+std::string todayText(const AppState& s) {
+  return dateText(DateTime{s.todayYear, s.todayMonth, s.todayDay});
+}
+
+// The inputs, black on white; their limits keep every figure inside its width.
+void inputValues(AppState& s, const OptionRecord& r) {
+  Canvas& c = s.canvas;
+  c.setFont(FontId::font13);
+  c.setPen(colour::black);
+  c.setPaper(colour::white);
+  c.text(92, 95, todayText(s));
+  c.text(271, 95, formatNumber(r.interestRate, 5, 1) + " %");
+  c.text(97, 130, formatNumber(r.underlyingPrice, 7, 1));
+  c.text(255, 130, formatNumber(r.dividend, 7, 2));
+  c.text(97, 165, formatNumber(r.warrantPrice, 7, 1));
+  c.text(216, 165, std::string(28, ' '));
+  c.text(215, 165, r.securityName);
+  c.text(97, 235, formatNumber(r.strikePrice, 7, 1));
+  c.text(237, 235, formatNumber(r.assetsPerWarrant, 8, 2));
+  c.text(85, 285, formatNumber(r.maturityDay, 5, 0));
+  c.text(188, 285, s.monthNames[std::clamp<int>(r.maturityMonth, 0, 12)]);
+  c.text(255, 285, formatNumber(r.maturityYear, 5, 0));
+  c.text(95, 335, formatNumber(r.expensesPercent, 5, 1));
+  c.text(163, 335, formatNumber(r.expensesFixed, 5, 0));
+  c.text(242, 335, formatNumber(r.expensesMinimum, 5, 0));
+  c.text(522, 280, formatNumber(r.whatIfVolatility, 5, 0));
+  c.text(538, 310, formatNumber(r.whatIfInterestRate, 5, 1));
+}
+
+// The weeks box turns black with a white figure while the shortening exceeds the life.
+void weeksBox(Canvas& c, const OptionRecord& r) {
+  const bool warn = r.whatIfWeeks / 52.0 > r.remainingLife;
+  const Rgb face = warn ? colour::black : colour::white;
+  c.setFillStyle(FillStyle::solid);
+  c.setPenWidth(1);
+  c.setPen(face);
+  c.filledBox(521, 338, 589, 356);
+  drawText(c, 522, 340, formatNumber(r.whatIfWeeks, 5, 0), FontId::font13,
+           warn ? colour::white : colour::black, face);
+}
+
+}  // namespace
+
+std::string shownFigure(const Canvas& c, double value, int width, int decimals, int room) {
+  const auto whole = [value](int d) {
+    std::string t = formatFixed(value, 64, d);
+    return t.erase(0, t.find_first_not_of(' '));
+  };
+  for (int d = decimals; d >= 0; --d)
+    if (static_cast<int>(whole(d).size()) <= width) return formatNumber(value, width, d);
+  const std::string figure = whole(0);
+  if (c.textWidth(figure) <= room) return figure;
+  std::string marker(static_cast<std::size_t>(std::max(width, 1)), '#');
+  while (marker.size() > 1 && c.textWidth(marker) > room) marker.pop_back();
+  return marker;
+}
+
+void showWarrantResults(AppState& s) {
+  Canvas& c = s.canvas;
+  const OptionRecord& r = currentOption(s);
+  if (s.redrawLabels == 1) {
+    drawTypeButtons(c, r.optionType);
+    s.redrawLabels = 0;
+  }
+  actualValues(s, r);
+  resultsLine(s, r);
+  inputValues(s, r);
+  weeksBox(c, r);
+  drawText(c, 540, 2, todayText(s), FontId::font13, colour::darkRed, colour::lightGrey);
+}
+
+}  // namespace qv
