@@ -9,6 +9,7 @@
 #include "controls/draw.h"
 #include "options/warrant_inputs.h"
 #include "options/warrant_results.h"
+#include "options/warrant_whatif.h"
 
 namespace qv {
 
@@ -154,6 +155,7 @@ void runWarrantScreen(AppState& s) {
   screen.showResults = [&s] { showWarrantResults(s); };
   screen.onClick = [&s] { onClick(s); };
   screen.settle = [&s] { refreshStaleResults(s); };
+  screen.openWhatIf = [&s] { runWarrantWhatIfTable(s); };
   runAnalysisFrame(s, screen);
 }
 
