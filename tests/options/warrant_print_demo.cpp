@@ -14,8 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "common/saturate.h"
-#include "options/option_engine.h"
+#include "options/warrant_inputs.h"
 #include "options/warrant_printout.h"
 #include "options/warrant_whatif.h"
 #include "platform/qt_platform.h"
@@ -27,32 +26,10 @@ namespace {
 
 using namespace qv;
 
-// The screen's actual calculation, then optionally its what-if calculation.
+// The warrant screen's actual calculation, then optionally its what-if calculation.
 void value(AppState& s, bool whatIf) {
-  OptionRecord& r = s.optionSlots[s.currentOptionSlot];
-  OptionEngineState& e = s.optionEngine;
-  r.volatilityGiven = 0;
-  e.rateTenths = saturateRound<std::int32_t>(r.interestRate * 10);
-  e.shorteningWeeks = 0;
-  valueOption(r, e, s.normal, s.today());
-  r.impliedVolatility = e.volatilityPercent;
-  r.vega = e.resultVega;
-  r.theta = e.resultTheta;
-  r.intrinsicLessPrice = e.resultIntrinsicLessPrice;
-  r.lossPerYear = e.resultLossPerYear;
-  r.yearlyYield = e.resultYearlyYield;
-  r.yearlyAmount = e.resultYearlyAmount;
-  r.expenses = r.warrantPrice * r.expensesPercent / 100 + r.expensesFixed;
-  if (r.expensesMinimum > r.expenses) r.expenses = r.expensesMinimum;
-  r.currentRow = optionCurrentRow(r);
-  r.delta = optionDelta(r);
-  if (!whatIf) return;
-  r.volatilityGiven = 1;
-  e.shorteningWeeks = r.whatIfWeeks;
-  e.volatilityPercent = r.whatIfVolatility;
-  e.rateTenths = saturateRound<std::int32_t>(r.whatIfInterestRate * 10);
-  valueOption(r, e, s.normal, s.today());
-  r.whatIfLife = e.lifeUsed;
+  computeActualValues(s);
+  if (whatIf) computeWhatIfValues(s);
 }
 
 bool printPdf(AppState& s, const std::string& file, const std::string& face) {

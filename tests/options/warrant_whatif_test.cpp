@@ -15,9 +15,8 @@
 #include <string>
 #include <utility>
 
-#include "common/saturate.h"
 #include "controls/format.h"
-#include "options/option_engine.h"
+#include "options/warrant_inputs.h"
 #include "options/warrant_printout.h"
 #include "output/print_frame.h"
 #include "platform/scripted_platform.h"
@@ -45,41 +44,13 @@ class WarrantWhatIf : public testing::Test {
   // The worked call: the start-up defaults with the maturity six months ahead.
   void workedCall() { slot().maturityMonth = 12; }
 
-  // The screen's actual calculation: implied mode at the market rate, results copied,
-  // expenses, current row and delta derived.
-  void valueActual() {
-    OptionRecord& r = slot();
-    OptionEngineState& e = s->optionEngine;
-    r.volatilityGiven = 0;
-    e.rateTenths = saturateRound<std::int32_t>(r.interestRate * 10);
-    e.shorteningWeeks = 0;
-    valueOption(r, e, s->normal, s->today());
-    r.impliedVolatility = e.volatilityPercent;
-    r.vega = e.resultVega;
-    r.theta = e.resultTheta;
-    r.intrinsicLessPrice = e.resultIntrinsicLessPrice;
-    r.lossPerYear = e.resultLossPerYear;
-    r.yearlyYield = e.resultYearlyYield;
-    r.yearlyAmount = e.resultYearlyAmount;
-    r.expenses = r.warrantPrice * r.expensesPercent / 100 + r.expensesFixed;
-    if (r.expensesMinimum > r.expenses) r.expenses = r.expensesMinimum;
-    r.currentRow = optionCurrentRow(r);
-    r.delta = optionDelta(r);
-  }
-
-  // The screen's what-if calculation after an actual one.
+  // The warrant screen's two GO buttons.
+  void valueActual() { computeActualValues(*s); }
   void valueWhatIf(int volatility, double rate, int weeks) {
-    OptionRecord& r = slot();
-    OptionEngineState& e = s->optionEngine;
-    r.whatIfVolatility = volatility;
-    r.whatIfInterestRate = rate;
-    r.whatIfWeeks = static_cast<std::int16_t>(weeks);
-    r.volatilityGiven = 1;
-    e.shorteningWeeks = r.whatIfWeeks;
-    e.volatilityPercent = volatility;
-    e.rateTenths = saturateRound<std::int32_t>(rate * 10);
-    valueOption(r, e, s->normal, s->today());
-    r.whatIfLife = e.lifeUsed;
+    slot().whatIfVolatility = volatility;
+    slot().whatIfInterestRate = rate;
+    slot().whatIfWeeks = static_cast<std::int16_t>(weeks);
+    computeWhatIfValues(*s);
   }
 
   void click(Point at, int buttons = button::left) {
@@ -173,14 +144,16 @@ TEST_F(WarrantWhatIf, ScrollingStopsAtBothEndsOfTheGrid) {
   EXPECT_EQ(textAt(4, 293), "2.0");
   EXPECT_EQ(textAt(4, 41), "20.0");
 
-  // Left clicks move towards higher prices until the top row (250) is on the top line,
-  // where the delta stays empty, also after a line with a delta was there.
-  slot().currentRow = 240;
+  // Left clicks move towards higher prices until the top row (250) is on the top line;
+  // its delta place is empty although row 249 with its delta was there before.
+  slot().currentRow = 239;
   for (int i = 0; i < 3; ++i) click(elsewhere);
   EXPECT_FALSE(run());
   EXPECT_EQ(line(20), "250.0 | 245.8 | 245.3 | <none>");
   EXPECT_EQ(textAt(4, 321), "230.0");
   EXPECT_NE(textAt(218, 55), "<none>");
+  // Opened again at the top of the grid, a right click moves one row down.
+  slot().currentRow = 240;
   click(elsewhere, button::right);
   EXPECT_FALSE(run());
   EXPECT_EQ(textAt(4, 41), "249.0");
