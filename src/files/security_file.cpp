@@ -90,7 +90,8 @@ bool writeAll(int fd, const std::string& content) {
 bool replaceFile(const std::string& path, const std::string& content) {
   const std::filesystem::path target(path);
   if (!target.has_filename()) return false;
-  std::string temporary = (std::filesystem::path(folderOf(path)) / ("." + target.filename().string() + ".XXXXXX")).string();
+  const std::string hiddenName = "." + target.filename().string() + ".XXXXXX";
+  std::string temporary = (std::filesystem::path(folderOf(path)) / hiddenName).string();
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return false;
 
