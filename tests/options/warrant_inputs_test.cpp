@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "options/warrant_results.h"
+#include "options/warrant_screen.h"
 #include "platform/scripted_platform.h"
 #include "shell/startup.h"
 
@@ -441,6 +442,23 @@ TEST_F(WarrantInputsTest, ResultsAreNeverShownCut) {
   EXPECT_EQ(shown(68, 21), "99999.9");
   EXPECT_EQ(shown(97, 165), "99999.9");
   EXPECT_EQ(shown(97, 235), "99999.9");
+}
+
+TEST_F(WarrantInputsTest, LeavingKeepsTheSlotAndADeclinedQuitKeepsTheLastCalculation) {
+  const auto click = [&](int x, int y) {
+    platform->queueEvent({EventKind::mouse, x, y, button::left});
+    platform->queueEvent({EventKind::mouse, x, y, 0});
+  };
+  click(390, 377);  // slot 3
+  click(585, 382);  // what-if GO
+  platform->queueEvent({EventKind::close, 0, 0, 0});
+  platform->queueAnswer(2);  // stay
+  click(60, 382);   // RETURN
+  runWarrantScreen(*s);
+  EXPECT_EQ(s->activeModule, 0);
+  EXPECT_EQ(s->lastWarrantSlot, 2);
+  EXPECT_EQ(s->optionSlots[2].volatilityGiven, 1);
+  EXPECT_FALSE(s->moduleScreen.has_value());
 }
 
 }  // namespace
