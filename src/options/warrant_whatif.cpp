@@ -53,6 +53,10 @@ constexpr int captionValueX = 520;
 // The slot shown, with a usable price step.
 OptionRecord& shownRecord(AppState& s) { return s.optionSlots[s.currentOptionSlot % 3]; }
 int stepOf(const OptionRecord& r) { return std::max<int>(r.priceStep, 1); }
+// The last row the view reads, kept inside the table with a row above it.
+int lastRow(const OptionRecord& r) {
+  return std::clamp<int>(r.rowCount, 0, static_cast<int>(r.valueTable.size()) - 2);
+}
 
 // x for a text that should start at `x` but must end by `right` and start at `left` or
 // later, in the canvas's current font.
@@ -142,11 +146,12 @@ void drawCurve(AppState& s, const OptionRecord& r) {
   c.setPen(colour::red);
   c.setPenWidth(1);
   c.clip(curveLeft, curveTop, curveRight - curveLeft, curveBottom - curveTop);
-  const double across = static_cast<double>(graphWidth) / r.rowCount;
-  const double up = static_cast<double>(graphHeight) / r.rowCount;
+  const int rows = std::max(lastRow(r), 1);
+  const double across = static_cast<double>(graphWidth) / rows;
+  const double up = static_cast<double>(graphHeight) / rows;
   const double valueUnit = stepOf(r) * 10.0;
   int x0 = originX, y0 = originY;
-  for (int i = 0; i <= r.rowCount; ++i) {
+  for (int i = 0; i <= rows; ++i) {
     const int x = saturateCast<int>(i * across + originX);
     const int y = saturateCast<int>(originY - r.valueTable[i] / valueUnit * up);
     c.line(x0, y0, x, y);
@@ -164,7 +169,8 @@ int drawWarrantWhatIfRows(AppState& s, int tableTop) {
   const OptionRecord& r = shownRecord(s);
   Canvas& c = s.canvas;
   const int step = stepOf(r);
-  tableTop = std::max(std::min(tableTop, r.rowCount - (tableLines - 1)), 0);
+  const int rows = lastRow(r);
+  tableTop = std::max(std::min(tableTop, rows - (tableLines - 1)), 0);
   for (int k = 0; k < tableLines; ++k) {
     const int y = lowestLineY - linePitch * k;
     int row = tableTop + k;
@@ -180,7 +186,7 @@ int drawWarrantWhatIfRows(AppState& s, int tableTop) {
     figure(priceX, fittedNumber(static_cast<double>(row) * step, 7, 1));
     figure(valueX, fittedNumber(value, 7, 1));
     figure(netX, fittedNumber(value - r.warrantPrice - r.expenses, 7, 1));
-    if (row < r.rowCount) {
+    if (row < rows) {
       const std::int64_t diff = std::int64_t{r.valueTable[row + 1]} - r.valueTable[row - 1];
       figure(deltaX, fittedNumber(static_cast<double>(diff) / (20.0 * step), 5, 2));
     }
