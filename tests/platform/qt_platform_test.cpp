@@ -1,0 +1,303 @@
+// The real platform on Qt's offscreen screen: which events a wait reports and which a
+// pause keeps, the alert's buttons, the file dialog's filter and suffix, the print job's
+// page mapping and failure, free space and the clipboard.
+#include "platform/qt_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace qv {
+namespace {
+
+class QtApplication : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QtPlatform::prepareApplication();
+    static int argc = 1;
+    static char name[] = "qt_platform_test";
+    static char* argv[] = {name, nullptr};
+    app_ = std::make_unique<QApplication>(argc, argv);
+  }
+  void TearDown() override { app_.reset(); }
+
+ private:
+  std::unique_ptr<QApplication> app_;
+};
+[[maybe_unused]] ::testing::Environment* const qtApplication =
+    ::testing::AddGlobalTestEnvironment(new QtApplication);
+
+// A mouse event as the native window delivers it.
+void sendMouse(QtPlatform& p, QEvent::Type type, QPointF at, Qt::MouseButton changed,
+               Qt::MouseButtons held) {
+  QWindow* native = p.window().windowHandle();
+  ASSERT_NE(native, nullptr);
+  QMouseEvent e(type, at, native->mapToGlobal(at), changed, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(native, &e);
+}
+
+void closeBox(QtPlatform& p) {
+  QCloseEvent e;
+  QCoreApplication::sendEvent(&p.window(), &e);
+}
+
+// Runs f once the event loop runs (inside a wait, a pause or a dialog), after ms.
+void later(int ms, std::function<void()> f) { QTimer::singleShot(ms, std::move(f)); }
+
+// Calls f with the open modal dialog as soon as one is shown.
+void onModal(std::function<void(QWidget*)> f) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, f] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      poll->stop();
+      poll->deleteLater();
+      f(modal);
+    }
+  });
+  poll->start(5);
+}
+
+struct Opened {
+  QtPlatform p;
+  Opened() {
+    p.openWindow("Quorvane");
+    p.pause(1);
+    while (!p.window().isVisible()) p.pause(1);
+  }
+};
+
+TEST(QtPlatformWindow, FixedDrawingAreaAndTitle) {
+  Opened o;
+  EXPECT_EQ(o.p.window().windowTitle(), QStringLiteral("Quorvane"));
+  EXPECT_EQ(o.p.window().size(), QSize(638, 400));
+  EXPECT_EQ(o.p.window().minimumSize(), o.p.window().maximumSize());
+  EXPECT_FALSE(o.p.window().windowFlags() & Qt::WindowMaximizeButtonHint);
+  o.p.setDrawingHeight(420);
+  EXPECT_EQ(o.p.drawingHeight(), 420);
+  EXPECT_EQ(o.p.window().size(), QSize(638, 420));
+  o.p.setDrawingHeight(400);
+  EXPECT_EQ(o.p.window().size(), QSize(638, 400));
+}
+
+TEST(QtPlatformEvents, ClicksCarryTheirOwnPositionAndButtons) {
+  Opened o;
+  // A quick click: press and release wait together; the press still reads as pressed.
+  later(10, [&] {
+    sendMouse(o.p, QEvent::MouseButtonPress, {100.5, 150.5}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(o.p, QEvent::MouseButtonRelease, {101, 151}, Qt::LeftButton, Qt::NoButton);
+  });
+  ASSERT_EQ(o.p.waitEvent(), EventKind::mouse);
+  EXPECT_EQ(o.p.mousePosition().x, 100);
+  EXPECT_EQ(o.p.mousePosition().y, 150);
+  EXPECT_EQ(o.p.mouseButtons(), button::left);
+  ASSERT_EQ(o.p.waitEvent(), EventKind::mouse);
+  EXPECT_EQ(o.p.mouseButtons(), 0);
+
+  // Right and middle held together sum; moves in a row fold into the last one.
+  later(10, [&] {
+    const Qt::MouseButtons both = Qt::RightButton | Qt::MiddleButton;
+    sendMouse(o.p, QEvent::MouseMove, {10, 10}, Qt::NoButton, both);
+    sendMouse(o.p, QEvent::MouseMove, {20, 30}, Qt::NoButton, both);
+    sendMouse(o.p, QEvent::MouseButtonRelease, {20, 30}, Qt::RightButton, Qt::MiddleButton);
+  });
+  ASSERT_EQ(o.p.waitEvent(), EventKind::mouse);
+  EXPECT_EQ(o.p.mousePosition().x, 20);
+  EXPECT_EQ(o.p.mousePosition().y, 30);
+  EXPECT_EQ(o.p.mouseButtons(), button::right + button::middle);
+  ASSERT_EQ(o.p.waitEvent(), EventKind::mouse);
+  EXPECT_EQ(o.p.mouseButtons(), button::middle);
+}
+
+TEST(QtPlatformEvents, PauseKeepsCloseAndRepaintButNotClicks) {
+  Opened o;
+  later(20, [&] {
+    sendMouse(o.p, QEvent::MouseButtonPress, {5, 6}, Qt::LeftButton, Qt::LeftButton);
+    closeBox(o.p);
+    closeBox(o.p);  // a second request while one waits adds nothing
+    sendMouse(o.p, QEvent::MouseMove, {7, 8}, Qt::NoButton, Qt::LeftButton);
+  });
+  o.p.pause(3);
+  // The pause followed the mouse without reporting a click.
+  EXPECT_EQ(o.p.mousePosition().x, 7);
+  EXPECT_EQ(o.p.mousePosition().y, 8);
+  EXPECT_EQ(o.p.mouseButtons(), button::left);
+  ASSERT_EQ(o.p.waitEvent(), EventKind::close);
+  // Nothing else was kept: the next event is the one that comes after.
+  later(10, [&] { sendMouse(o.p, QEvent::MouseMove, {9, 9}, Qt::NoButton, Qt::NoButton); });
+  ASSERT_EQ(o.p.waitEvent(), EventKind::mouse);
+  EXPECT_EQ(o.p.mousePosition().x, 9);
+  EXPECT_EQ(o.p.mouseButtons(), 0);
+}
+
+TEST(QtPlatformEvents, RestoredFromMinimisedAsksForRepaint) {
+  Opened o;
+  later(10, [&] {
+    o.p.window().setWindowState(Qt::WindowMinimized);
+    o.p.window().setWindowState(Qt::WindowNoState);
+  });
+  EXPECT_EQ(o.p.waitEvent(), EventKind::repaint);
+}
+
+TEST(QtPlatformEvents, BlockedInputIgnoresTheMouseButNotClose) {
+  Opened o;
+  o.p.setInputEnabled(false);
+  later(10, [&] {
+    sendMouse(o.p, QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton);
+    closeBox(o.p);
+  });
+  EXPECT_EQ(o.p.waitEvent(), EventKind::close);
+  o.p.setInputEnabled(true);
+  later(10, [&] {
+    sendMouse(o.p, QEvent::MouseButtonPress, {60, 61}, Qt::LeftButton, Qt::LeftButton);
+  });
+  ASSERT_EQ(o.p.waitEvent(), EventKind::mouse);
+  EXPECT_EQ(o.p.mousePosition().x, 60);
+}
+
+TEST(QtPlatformAlert, ButtonsLeftToRightNumberedFromOneEscapeGivesTheDefault) {
+  Opened o;
+  QString text;
+  bool ordered = false;
+  onModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    QList<QAbstractButton*> buttons = box->buttons();
+    ASSERT_EQ(buttons.size(), 3);
+    std::sort(buttons.begin(), buttons.end(),
+              [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+    ordered = buttons[0]->text() == "Cancel" && buttons[1]->text() == "Clip&&board" &&
+              buttons[2]->text() == "Print table";
+    EXPECT_EQ(box->defaultButton(), buttons[0]);
+    buttons[2]->click();
+  });
+  EXPECT_EQ(o.p.alert(AlertIcon::question, "Copy ?|or|Print ?", 1, "Cancel|Clip&board|Print table"), 3);
+  EXPECT_EQ(text, QStringLiteral("Copy ?\nor\nPrint ?"));
+  EXPECT_TRUE(ordered);
+  EXPECT_EQ(o.p.waitEvent(), EventKind::repaint);
+
+  // Should the box stay open, "Yes" ends it, and the answer gives it away.
+  const auto yesAfterAWhile = [](QWidget* modal) {
+    QTimer::singleShot(500, modal, [modal] {
+      for (QAbstractButton* b : static_cast<QMessageBox*>(modal)->buttons())
+        if (b->text() == "Yes") b->click();
+    });
+  };
+  onModal([&](QWidget* modal) {
+    yesAfterAWhile(modal);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(modal, &escape);
+  });
+  EXPECT_EQ(o.p.alert(AlertIcon::stop, "Sure ?", 2, "Yes|No"), 2);
+
+  onModal([&](QWidget* modal) {
+    yesAfterAWhile(modal);
+    modal->close();  // the box's close button
+  });
+  EXPECT_EQ(o.p.alert(AlertIcon::exclamation, "Sure ?", 2, "Yes|No"), 2);
+}
+
+TEST(QtPlatformFiles, FilterTakesBothCasesSaveAddsTheExtensionCancelGivesNothing) {
+  Opened o;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString old = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+
+  QStringList filters;
+  onModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    filters = dialog->nameFilters();
+    dialog->selectFile(QStringLiteral("MYWARR"));
+    static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+  });
+  const std::string saved = o.p.chooseFile({true, "Save", "*.OPT", "OPTION1.OPT"});
+  EXPECT_EQ(QFileInfo(QString::fromStdString(saved)).fileName(), QStringLiteral("MYWARR.OPT"));
+  ASSERT_EQ(filters.size(), 1);
+  EXPECT_TRUE(filters[0].contains("*.OPT *.opt")) << filters[0].toStdString();
+  EXPECT_EQ(o.p.waitEvent(), EventKind::repaint);
+
+  onModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+  EXPECT_EQ(o.p.chooseFile({false, "Load", "*.FUT", ""}), "");
+  QDir::setCurrent(old);
+}
+
+TEST(QtPlatformFiles, FreeSpaceOfAFolderYetToBeMadeAndFreeMemory) {
+  QtPlatform p;
+  QTemporaryDir dir;
+  const auto here = p.freeSpace(dir.path().toStdString());
+  ASSERT_TRUE(here.has_value());
+  EXPECT_GT(*here, 0u);
+  EXPECT_TRUE(p.freeSpace(dir.path().toStdString() + "/not/yet").has_value());
+  EXPECT_GT(p.freeMemory(), 639u * 401u * 4u);
+}
+
+TEST(QtPrintJobPage, EightByElevenInchesFitA4AndLetterNearTrueSize) {
+  QTemporaryDir dir;
+  for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageSize(QPageSize(paper));
+    const QString file = dir.filePath(QStringLiteral("page%1.pdf").arg(int(paper)));
+    printer->setOutputFileName(file);
+    QPrinter& device = *printer;
+    QtPrintJob job(std::move(printer));
+    ASSERT_TRUE(job.start("PAGE", PrinterFont{}, 41));
+    const QRectF printable = device.pageRect(QPrinter::DevicePixel);
+    const double trueSize = device.resolution() / 300.0;
+    EXPECT_LE(job.scale() * QtPrintJob::areaWidthDots, printable.width() + 1e-6);
+    EXPECT_LE(job.scale() * QtPrintJob::areaHeightDots, printable.height() + 1e-6);
+    EXPECT_GT(job.scale(), 0.95 * trueSize);
+    EXPECT_LE(job.scale(), trueSize);
+    job.text(0, 0, "TOP LEFT");
+    job.text(2300, 3200, "BR");
+    job.endPage();
+    job.endJob();
+    EXPECT_GT(QFileInfo(file).size(), 0);
+  }
+}
+
+TEST(QtPrintJobPage, AJobThatCannotStartDrawsNothingAndEndsCleanly) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(QStringLiteral("/nonexistent-folder/job.pdf"));
+  QtPrintJob job(std::move(printer));
+  EXPECT_FALSE(job.start("JOB", PrinterFont{}, 41));
+  job.text(0, 0, "nothing");
+  job.endPage();
+  job.endJob();
+}
+
+TEST(QtPlatformClipboard, HoldsThePicture) {
+  QtPlatform p;
+  QImage picture(638, 400, QImage::Format_RGB32);
+  picture.fill(Qt::yellow);
+  picture.setPixel(637, 399, qRgb(0, 0, 240));
+  ASSERT_TRUE(p.putClipboardPicture(picture));
+  const QImage back = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(back.size(), picture.size());
+  EXPECT_EQ(back.pixel(637, 399), picture.pixel(637, 399));
+}
+
+}  // namespace
+}  // namespace qv
