@@ -5,6 +5,7 @@
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
+  qv::QtPlatform::prepareApplication();  // whole-factor scaling, set before the application
   QApplication app(argc, argv);
   qv::QtPlatform platform;
   return qv::runProgram(platform);

@@ -47,9 +47,10 @@ QString familyOf(const QString& path) {
   return families.front();
 }
 
-std::unique_ptr<QFont> makeFont(const QString& family, int pixelSize, bool bold) {
+std::unique_ptr<QFont> makeFont(const QString& family, int pixelSize, bool bold, int stretch = 100) {
   auto f = std::make_unique<QFont>(family);
   f->setPixelSize(pixelSize);
+  f->setStretch(stretch);
   f->setWeight(bold ? QFont::Bold : QFont::Normal);
   f->setItalic(false);
   // Hard pixels in the pen colour only, and a text's width the plain sum of its
@@ -81,7 +82,9 @@ bool Canvas::loadFonts(const std::string& fontDir) {
   fonts_[static_cast<int>(FontId::font20)] = makeFont(bold, 20, true);
   fonts_[static_cast<int>(FontId::font13)] = makeFont(regular, 14, false);  // bold runs out of the selector boxes
   fonts_[static_cast<int>(FontId::font11)] = makeFont(regular, 11, false);
-  fonts_[static_cast<int>(FontId::font10)] = makeFont(regular, 10, false);
+  // The small labels are narrow capitals under the fields; condensed, the longest of
+  // them in German and French stay inside their panels.
+  fonts_[static_cast<int>(FontId::font10)] = makeFont(regular, 10, false, 80);
   return true;
 }
 
