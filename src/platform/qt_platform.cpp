@@ -183,6 +183,9 @@ bool QtPrintJob::start(const std::string& jobName, const PrinterFont& font, int 
   if (!(s > 0)) s = 1;
   scale_ = s;
   painter_.scale(s, s);
+  // A line longer than the page (a rule of dashes) stops at the printable edge.
+  if (printable.width() > 0 && printable.height() > 0)
+    painter_.setClipRect(QRectF(0, 0, printable.width() / s, printable.height() / s));
 
   QFont f(font.face.empty() ? QStringLiteral("Courier") : fromUtf8(font.face));
   f.setStyleHint(QFont::TypeWriter);  // a fixed-pitch fallback keeps the columns aligned
