@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/click.h"
 #include "controls/draw.h"
 #include "shell/main_menu.h"
 
@@ -35,23 +36,16 @@ void showInfoText(AppState& s) {
   drawLines(s);
   for (;;) {
     p.setCursor(CursorShape::arrow);
-    const EventKind kind = p.waitEvent();
-    if (kind == EventKind::close) {
+    const WaitResult r = readClick(s);
+    if (r == WaitResult::close) {
       c.clipOff();
       confirmQuit(s, s.savedScreen);
       return;
     }
-    if (kind == EventKind::repaint) break;
-    const Point at = p.mousePosition();
-    s.mouseX = static_cast<std::int16_t>(at.x);
-    s.mouseY = static_cast<std::int16_t>(at.y);
-    const int buttons = p.mouseButtons();
-    if (buttons == 0) continue;
-    s.mouseButtons = static_cast<std::int16_t>(buttons);
-    p.pause(s.clickPause);
-    const int direction = buttons == button::right ? -1 : 1;
-    if (at.y > 230 || at.y < 10 || at.x < 20 || at.x > 620) break;
-    s.infoTop = static_cast<std::int16_t>(std::clamp(s.infoTop + direction, 0, lastTop));
+    if (r == WaitResult::repaint) break;
+    // The panel's own edges count as inside here.
+    if (s.mouseY > 230 || s.mouseY < 10 || s.mouseX < 20 || s.mouseX > 620) break;
+    s.infoTop = static_cast<std::int16_t>(std::clamp(s.infoTop + s.clickDirection, 0, lastTop));
     drawLines(s);
   }
   c.clipOff();

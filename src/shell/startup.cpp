@@ -9,6 +9,19 @@
 
 namespace qv {
 
+namespace {
+
+// Each date is read from the clock at the moment its slot is set.
+template <typename Record>
+void setDateToday(AppState& s, Record& r) {
+  const DateTime now = s.clock.now();
+  r.maturityDay = static_cast<std::int16_t>(now.day);
+  r.maturityMonth = static_cast<std::int16_t>(now.month);
+  r.maturityYear = static_cast<std::int16_t>(now.year);
+}
+
+}  // namespace
+
 void setSlotDefaults(AppState& s) {
   for (OptionRecord& o : s.optionSlots) {
     o.optionType = 2;
@@ -18,10 +31,7 @@ void setSlotDefaults(AppState& s) {
     o.warrantPrice = 40;
     o.strikePrice = 1000;
     o.assetsPerWarrant = 1;
-    const DateTime now = s.clock.now();
-    o.maturityDay = static_cast<std::int16_t>(now.day);
-    o.maturityMonth = static_cast<std::int16_t>(now.month);
-    o.maturityYear = static_cast<std::int16_t>(now.year);
+    setDateToday(s, o);
   }
   for (BondRecord& b : s.bondSlots) {
     b.bondComputeMode = 1;
@@ -29,20 +39,14 @@ void setSlotDefaults(AppState& s) {
     b.redemption = 100;
     b.bondPrice = 100;
     b.couponPerYear = 7.5;
-    const DateTime now = s.clock.now();
-    b.maturityDay = static_cast<std::int16_t>(now.day);
-    b.maturityMonth = static_cast<std::int16_t>(now.month);
-    b.maturityYear = static_cast<std::int16_t>(now.year);
+    setDateToday(s, b);
   }
   for (FutureRecord& f : s.futureSlots) {
     f.futureComputeMode = 1;
     f.interestRate = 0.06;
     f.spotPrice = 1000;
     f.futurePrice = 1000;
-    const DateTime now = s.clock.now();
-    f.maturityDay = static_cast<std::int16_t>(now.day);
-    f.maturityMonth = static_cast<std::int16_t>(now.month);
-    f.maturityYear = static_cast<std::int16_t>(now.year);
+    setDateToday(s, f);
   }
 }
 
