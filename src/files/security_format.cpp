@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "files/name_rules.h"
+#include "options/option_limits.h"
 
 namespace qv {
 
@@ -204,6 +205,11 @@ void clampTo(T& v, T low, T high) {
   v = std::clamp(v, low, high);
 }
 
+template <typename T>
+void clampTo(T& v, InputRange range) {
+  v = static_cast<T>(std::clamp(static_cast<double>(v), range.low, range.high));
+}
+
 // Day and month wrap as their fields do on a click; the year stays within the years a
 // date field can show. A year before today's is kept: such a maturity has run out, and
 // the day count gives it no life left.
@@ -355,17 +361,18 @@ ReadOutcome readOptionFile(std::string_view text, OptionRecord& r) {
   in.reserved();
   if (!in.ok()) return ReadOutcome::readingError;
 
-  clampTo<double>(t.dividend, 0, 9999);
+  namespace L = optionLimits;
+  clampTo(t.dividend, L::dividend);
   clampTo<std::uint8_t>(t.optionType, 1, 3);
   limitDate(t.maturityDay, t.maturityMonth, t.maturityYear);
-  clampTo<std::int16_t>(t.expensesFixed, 0, 32000);
-  clampTo<std::int16_t>(t.expensesMinimum, 0, 32000);
-  clampTo<double>(t.interestRate, 0.1, 99);
-  clampTo<double>(t.underlyingPrice, 1, 10000);
-  clampTo<double>(t.warrantPrice, 0.1, 99999.9);
-  clampTo<double>(t.strikePrice, 1, 99999.9);
-  clampTo<double>(t.expensesPercent, 0, 50);
-  clampTo<double>(t.assetsPerWarrant, 0.01, 99999);
+  clampTo(t.expensesFixed, L::expensesAmount);
+  clampTo(t.expensesMinimum, L::expensesAmount);
+  clampTo(t.interestRate, L::interestRate);
+  clampTo(t.underlyingPrice, L::underlyingPrice);
+  clampTo(t.warrantPrice, L::warrantPrice);
+  clampTo(t.strikePrice, L::strikePrice);
+  clampTo(t.expensesPercent, L::expensesPercent);
+  clampTo(t.assetsPerWarrant, L::assetsPerWarrant);
   r = t;
   return ReadOutcome::loaded;
 }

@@ -18,6 +18,8 @@ namespace {
 
 using I = Increment;
 
+namespace L = optionLimits;
+
 // A field's rectangle as the screen lists it, both bounds of each range inside the field,
 // turned into the strict bounds of a NumberField.
 constexpr NumberField field(int top, int bottom, std::initializer_list<FieldZone> zones,
@@ -33,41 +35,46 @@ constexpr NumberField field(int top, int bottom, std::initializer_list<FieldZone
   return f;
 }
 
+constexpr NumberField field(int top, int bottom, std::initializer_list<FieldZone> zones,
+                            InputRange range) {
+  return field(top, bottom, zones, range.low, range.high);
+}
+
 constexpr auto actual = &OptionRecord::actualStale;
 constexpr auto whatIf = &OptionRecord::whatIfStale;
 
 // Zones in the screen's inclusive pixel ranges.
 const std::array<WarrantFieldRow, 15> fieldTable = {{
     {&OptionRecord::interestRate,
-     field(92, 112, {{251, 295, I::unit}, {297, 329, I::tenths}}, 0.1, 99), WarrantLimit::clamp, actual},
+     field(92, 112, {{251, 295, I::unit}, {297, 329, I::tenths}}, L::interestRate), WarrantLimit::clamp, actual},
     {&OptionRecord::underlyingPrice,
-     field(127, 147, {{91, 139, I::step}, {141, 164, I::tenths}}, 1, 10000), WarrantLimit::clamp, actual},
+     field(127, 147, {{91, 139, I::step}, {141, 164, I::tenths}}, L::underlyingPrice), WarrantLimit::clamp, actual},
     {&OptionRecord::dividend,
-     field(127, 147, {{251, 287, I::step}, {289, 299, I::tenths}, {301, 329, I::hundredths}}, 0, 9999),
+     field(127, 147, {{251, 287, I::step}, {289, 299, I::tenths}, {301, 329, I::hundredths}}, L::dividend),
      WarrantLimit::clamp, actual},
     {&OptionRecord::warrantPrice,
-     field(162, 182, {{91, 139, I::step}, {141, 164, I::tenths}}, 0.1, kMaxWarrantPrice),
+     field(162, 182, {{91, 139, I::step}, {141, 164, I::tenths}}, L::warrantPrice),
      WarrantLimit::clamp, actual},
     {&OptionRecord::strikePrice,
-     field(232, 252, {{91, 139, I::step}, {141, 164, I::tenths}}, 1, kMaxWarrantPrice),
+     field(232, 252, {{91, 139, I::step}, {141, 164, I::tenths}}, L::strikePrice),
      WarrantLimit::clamp, actual},
     {&OptionRecord::assetsPerWarrant,
-     field(232, 252, {{211, 279, I::step}, {281, 289, I::tenths}, {290, 329, I::hundredths}}, 0.01, 99999),
+     field(232, 252, {{211, 279, I::step}, {281, 289, I::tenths}, {290, 329, I::hundredths}}, L::assetsPerWarrant),
      WarrantLimit::clamp, actual},
     {&OptionRecord::maturityDay, field(283, 303, {{81, 159, I::unit}}, 1, 31), WarrantLimit::wrap, actual},
     {&OptionRecord::maturityMonth, field(283, 303, {{161, 239, I::unit}}, 1, 12), WarrantLimit::wrap, actual},
     {&OptionRecord::maturityYear, field(283, 303, {{241, 319, I::unit}}, 0, 2200),
      WarrantLimit::fromThisYear, actual},
-    {&OptionRecord::expensesPercent, field(333, 351, {{81, 159, I::tenths}}, 0, 50), WarrantLimit::clamp,
+    {&OptionRecord::expensesPercent, field(333, 351, {{81, 159, I::tenths}}, L::expensesPercent), WarrantLimit::clamp,
      actual},
-    {&OptionRecord::expensesFixed, field(333, 351, {{161, 239, I::step}}, 0, 32000), WarrantLimit::clamp,
+    {&OptionRecord::expensesFixed, field(333, 351, {{161, 239, I::step}}, L::expensesAmount), WarrantLimit::clamp,
      actual},
-    {&OptionRecord::expensesMinimum, field(333, 351, {{241, 319, I::step}}, 0, 32000), WarrantLimit::clamp,
+    {&OptionRecord::expensesMinimum, field(333, 351, {{241, 319, I::step}}, L::expensesAmount), WarrantLimit::clamp,
      actual},
     {&OptionRecord::whatIfVolatility, field(277, 297, {{521, 589, I::step}}, 0, 200), WarrantLimit::clamp,
      whatIf},
     {&OptionRecord::whatIfInterestRate,
-     field(307, 327, {{521, 564, I::unit}, {565, 589, I::tenths}}, 0.1, 99), WarrantLimit::clamp, whatIf},
+     field(307, 327, {{521, 564, I::unit}, {565, 589, I::tenths}}, L::interestRate), WarrantLimit::clamp, whatIf},
     {&OptionRecord::whatIfWeeks, field(337, 357, {{521, 589, I::step}}, 0, 32767), WarrantLimit::lifeWeeks,
      whatIf},
 }};

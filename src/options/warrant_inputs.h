@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "controls/number_field.h"
+#include "options/option_limits.h"
 #include "shell/state.h"
 
 namespace qv {
@@ -34,9 +35,8 @@ struct WarrantFieldRow {
 // Every stepped field of the screen, in the order of the screen's rows.
 std::span<const WarrantFieldRow> warrantFieldTable();
 
-// The highest warrant price and strike: the largest figure their 7-character display
-// with one decimal can show.
-inline constexpr double kMaxWarrantPrice = 99999.9;
+// The highest warrant price and strike.
+inline constexpr double kMaxWarrantPrice = optionLimits::warrantPrice.high;
 
 // The three calculation buttons of the screen, all on the button row y 370 ... 395.
 enum class WarrantButton : std::uint8_t { actualGo, restore, whatIfGo };
