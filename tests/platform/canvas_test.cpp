@@ -7,7 +7,6 @@
 
 #include <QElapsedTimer>
 #include <QFontMetrics>
-#include <QGuiApplication>
 
 #include <climits>
 #include <cstdio>
@@ -20,24 +19,6 @@
 
 namespace qv {
 namespace {
-
-// The fonts need a GUI application; the tests run it on the offscreen platform.
-class QtApplication : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "canvas_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QGuiApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QGuiApplication> app_;
-};
-[[maybe_unused]] ::testing::Environment* const qtApplication =
-    ::testing::AddGlobalTestEnvironment(new QtApplication);
 
 using Pixel = std::pair<int, int>;
 using Pixels = std::set<Pixel>;
