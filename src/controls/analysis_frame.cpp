@@ -3,6 +3,8 @@
 #include "controls/click.h"
 #include "controls/control_column.h"
 #include "controls/draw.h"
+#include "files/name_dialog.h"
+#include "shell/date_dialog.h"
 #include "output/print_frame.h"
 #include "shell/main_menu.h"
 
@@ -25,6 +27,11 @@ void drawScreen(AppState& s, const AnalysisScreen& screen, const Layout& l) {
   drawControlColumn(s);
   // The screen's panels come before the buttons that sit on them.
   if (screen.drawLayout) screen.drawLayout();
+  if (screen.actualGo)
+    for (CalcButton b : {CalcButton::actualGo, CalcButton::restore, CalcButton::whatIfGo}) {
+      const ButtonRect r = calcButton(b);
+      raisedButton(c, r.left, r.right, r.top, r.bottom, s.text(TextTable::general, r.captionIndex));
+    }
   raisedButton(c, 20, 100, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 43));
   raisedButton(c, 120, 200, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 22));
   saveScreen(s, s.moduleScreen, l.bottom);
@@ -38,7 +45,47 @@ void redrawAfterRestore(AppState& s, const AnalysisScreen& screen) {
   s.redrawLabels = 1;
 }
 
+// The screen back from its saved image after a dialog covered it.
+void putScreenBack(AppState& s) {
+  restoreScreen(s, s.moduleScreen);
+  drawStepSelector(s);
+  drawSlotSelector(s);
+  s.redrawLabels = 1;
+}
+
 }  // namespace
+
+ButtonRect calcButton(CalcButton b) {
+  switch (b) {
+    case CalcButton::actualGo: return {220, 320, buttonTop, buttonBottom, 23};
+    case CalcButton::restore: return {415, 530, buttonTop, buttonBottom, 24};
+    case CalcButton::whatIfGo: return {535, 635, buttonTop, buttonBottom, 23};
+  }
+  return {};
+}
+
+void pressCalcButton(AppState& s, CalcButton b) {
+  const ButtonRect r = calcButton(b);
+  pressedButton(s.canvas, r.left, r.right, r.top, r.bottom, s.text(TextTable::general, r.captionIndex));
+  s.platform.setCursor(CursorShape::hourglass);
+}
+
+void raiseCalcButton(AppState& s, CalcButton b) {
+  const ButtonRect r = calcButton(b);
+  raisedButton(s.canvas, r.left, r.right, r.top, r.bottom, s.text(TextTable::general, r.captionIndex));
+  s.platform.setCursor(CursorShape::arrow);
+}
+
+void openDateField(AppState& s) {
+  confirmDate(s);
+  putScreenBack(s);
+}
+
+void editNameField(AppState& s, std::string& name) {
+  std::string edited = editSecurityName(s, name);
+  name = std::move(edited);
+  putScreenBack(s);
+}
 
 void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
   Platform& p = s.platform;
@@ -102,6 +149,15 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
         printOrCopy(s);
         raisedButton(s.canvas, 120, 200, l.buttonTop, l.buttonBottom, caption);
         continue;
+      }
+      if (screen.actualGo) {
+        const auto hit = [&](CalcButton b) {
+          const ButtonRect rect = calcButton(b);
+          return inside(x, rect.left, rect.right);
+        };
+        if (hit(CalcButton::actualGo)) screen.actualGo();
+        if (hit(CalcButton::restore)) screen.restore();
+        if (hit(CalcButton::whatIfGo)) screen.whatIfGo();
       }
     }
     if (inside(x, 341, 398)) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "shell/state.h"
 
@@ -29,7 +30,28 @@ struct AnalysisScreen {
   std::function<void()> openWhatIf;
   // Receives the current slot when the screen is left; nullptr where not kept.
   std::uint8_t* lastSlot = nullptr;
+  // The calculation buttons of the button row (GO of the input panel, RESTORE, GO of
+  // the what-if panel); the frame draws them raised when set and calls them on a click.
+  std::function<void()> actualGo, restore, whatIfGo;
 };
+
+// The calculation buttons, all on the button row y 370 ... 395.
+enum class CalcButton : std::uint8_t { actualGo, restore, whatIfGo };
+struct ButtonRect {
+  int left, right, top, bottom;
+  int captionIndex;  // generalTexts
+};
+ButtonRect calcButton(CalcButton b);
+// The button drawn pressed with the hourglass cursor, while its calculation runs.
+void pressCalcButton(AppState& s, CalcButton b);
+// The button raised again and the arrow cursor.
+void raiseCalcButton(AppState& s, CalcButton b);
+
+// The date dialog and the name dialog opened from a screen's fields: each runs over the
+// screen, then puts the screen back from moduleScreen with its selectors and asks for
+// the labels to be redrawn. editNameField stores the dialog's result in `name`.
+void openDateField(AppState& s);
+void editNameField(AppState& s, std::string& name);
 
 // Runs the screen until RETURN (activeModule 0) or a tab to another module. Layout:
 // backdrop, control column, drawLayout, RETURN and PRINT, then the saved image. Each

@@ -11,10 +11,10 @@ double fieldIncrement(const NumberField& field, const Click& click, bool& hit) {
     if (!(z.left < click.x && click.x < z.right)) continue;
     hit = true;
     switch (z.increment) {
-      case Increment::step: return click.direction * click.stepSize;
-      case Increment::unit: return click.direction * 1.0;
-      case Increment::tenths: return click.direction * 0.1;
-      case Increment::hundredths: return click.direction * 0.01;
+      case Increment::step: return click.direction * click.stepSize * field.scale;
+      case Increment::unit: return click.direction * 1.0 * field.scale;
+      case Increment::tenths: return click.direction * 0.1 * field.scale;
+      case Increment::hundredths: return click.direction * 0.01 * field.scale;
     }
   }
   return 0;
@@ -55,7 +55,9 @@ FieldResult applyInteger(const NumberField& field, const Click& click, Int& valu
 }  // namespace
 
 FieldResult applyClick(const NumberField& field, const Click& click, double& value) {
-  return applyWith(field, click, [&](double increment) { value = clampTo(value + increment, field); });
+  return applyWith(field, click, [&](double increment) {
+    value = clampTo(roundToDecimals(value + increment, field.decimals), field);
+  });
 }
 
 FieldResult applyClick(const NumberField& field, const Click& click, std::int16_t& value) {

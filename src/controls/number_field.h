@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/input_range.h"
+
 namespace qv {
 
 // What one click into a zone adds, times clickDirection.
@@ -32,7 +34,14 @@ struct NumberField {
   double lower = 0;
   double upper = 0;
   FlagRule flag = FlagRule::inZone;
+  // Every increment is multiplied by this: 0.01 for a rate held as a fraction and
+  // stepped in per cent.
+  double scale = 1;
+  // A decimal field is rounded to this many decimals after each step, before it is
+  // clamped, so it holds the figure it shows (0.06, not 0.0599999...); -1 leaves it.
+  int decimals = -1;
 };
+
 
 struct Click {
   int x = 0;

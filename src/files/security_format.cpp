@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "files/name_rules.h"
+#include "bonds/bond_limits.h"
+#include "futures/future_limits.h"
 #include "options/option_limits.h"
 
 namespace qv {
@@ -205,9 +207,11 @@ void clampTo(T& v, T low, T high) {
   v = std::clamp(v, low, high);
 }
 
+// Rounded to the field's finest step first, so a loaded figure is one the field shows.
 template <typename T>
 void clampTo(T& v, InputRange range) {
-  v = static_cast<T>(std::clamp(static_cast<double>(v), range.low, range.high));
+  const double rounded = roundToDecimals(static_cast<double>(v), range.decimals);
+  v = static_cast<T>(std::clamp(rounded, range.low, range.high));
 }
 
 // Day and month wrap as their fields do on a click; the year stays within the years a
@@ -221,10 +225,6 @@ void limitDate(std::int16_t& day, std::int16_t& month, std::int16_t& year) {
   clampTo<std::int16_t>(year, 1900, 2200);
 }
 
-// The largest value a mask of that many integer digits and four decimals holds: the
-// upper bound of the prices that have no other one.
-constexpr double maskLimit7 = 9999999.9999;
-constexpr double maskLimit8 = 99999999.9999;
 
 }  // namespace
 
@@ -398,14 +398,15 @@ ReadOutcome readFutureFile(std::string_view text, FutureRecord& r) {
   in.reserved();
   if (!in.ok()) return ReadOutcome::readingError;
 
-  clampTo<std::int16_t>(t.discountPercent, 0, 90);
+  namespace F = futureLimits;
+  clampTo(t.discountPercent, F::discountPercent);
   limitDate(t.maturityDay, t.maturityMonth, t.maturityYear);
-  clampTo<std::int16_t>(t.expensesFixed, 0, 32000);
-  clampTo<std::int16_t>(t.expensesMinimum, 0, 32000);
-  clampTo<double>(t.interestRate, -0.5, 0.5);
-  clampTo<double>(t.spotPrice, 1, 9999);
-  clampTo<double>(t.futurePrice, 1, maskLimit8);
-  clampTo<double>(t.expensesPercent, 0, 50);
+  clampTo(t.expensesFixed, F::expensesAmount);
+  clampTo(t.expensesMinimum, F::expensesAmount);
+  clampTo(t.interestRate, F::interestRate);
+  clampTo(t.spotPrice, F::spotPrice);
+  clampTo(t.futurePrice, F::futurePrice);
+  clampTo(t.expensesPercent, F::expensesPercent);
   r = t;
   return ReadOutcome::loaded;
 }
@@ -429,10 +430,11 @@ ReadOutcome readBondFile(std::string_view text, BondRecord& r) {
 
   limitDate(t.maturityDay, t.maturityMonth, t.maturityYear);
   clampTo<std::uint8_t>(t.bondComputeMode, 1, 2);
-  clampTo<double>(t.couponPerYear, 0, 9999);
-  clampTo<double>(t.redemption, 1, 250000);
-  clampTo<double>(t.marketRate, 0.001, 0.3);
-  clampTo<double>(t.bondPrice, 1, maskLimit7);
+  namespace B = bondLimits;
+  clampTo(t.couponPerYear, B::couponPerYear);
+  clampTo(t.redemption, B::redemption);
+  clampTo(t.marketRate, B::marketRate);
+  clampTo(t.bondPrice, B::bondPrice);
   r = t;
   return ReadOutcome::loaded;
 }

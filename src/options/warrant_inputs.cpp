@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/saturate.h"
+#include "controls/analysis_frame.h"
 #include "controls/click.h"
 #include "controls/control_column.h"
 #include "controls/draw.h"
@@ -20,24 +21,13 @@ using I = Increment;
 
 namespace L = optionLimits;
 
-// A field's rectangle as the screen lists it, both bounds of each range inside the field,
-// turned into the strict bounds of a NumberField.
-constexpr NumberField field(int top, int bottom, std::initializer_list<FieldZone> zones,
-                            double lower, double upper) {
-  NumberField f;
-  f.top = top - 1;
-  f.bottom = bottom + 1;
-  int n = 0;
-  for (const FieldZone& z : zones) f.zones[n++] = {z.left - 1, z.right + 1, z.increment};
-  f.zoneCount = n;
-  f.lower = lower;
-  f.upper = upper;
-  return f;
-}
-
 constexpr NumberField field(int top, int bottom, std::initializer_list<FieldZone> zones,
                             InputRange range) {
-  return field(top, bottom, zones, range.low, range.high);
+  return fieldGeometry(top, bottom, zones, range);
+}
+constexpr NumberField field(int top, int bottom, std::initializer_list<FieldZone> zones,
+                            double lower, double upper) {
+  return fieldGeometry(top, bottom, zones, InputRange{lower, upper});
 }
 
 constexpr auto actual = &OptionRecord::actualStale;
@@ -46,66 +36,38 @@ constexpr auto whatIf = &OptionRecord::whatIfStale;
 // Zones in the screen's inclusive pixel ranges.
 const std::array<WarrantFieldRow, 15> fieldTable = {{
     {&OptionRecord::interestRate,
-     field(92, 112, {{251, 295, I::unit}, {297, 329, I::tenths}}, L::interestRate), WarrantLimit::clamp, actual},
+     field(92, 112, {{251, 295, I::unit}, {297, 329, I::tenths}}, L::interestRate), FieldLimit::clamp, actual},
     {&OptionRecord::underlyingPrice,
-     field(127, 147, {{91, 139, I::step}, {141, 164, I::tenths}}, L::underlyingPrice), WarrantLimit::clamp, actual},
+     field(127, 147, {{91, 139, I::step}, {141, 164, I::tenths}}, L::underlyingPrice), FieldLimit::clamp, actual},
     {&OptionRecord::dividend,
      field(127, 147, {{251, 287, I::step}, {289, 299, I::tenths}, {301, 329, I::hundredths}}, L::dividend),
-     WarrantLimit::clamp, actual},
+     FieldLimit::clamp, actual},
     {&OptionRecord::warrantPrice,
      field(162, 182, {{91, 139, I::step}, {141, 164, I::tenths}}, L::warrantPrice),
-     WarrantLimit::clamp, actual},
+     FieldLimit::clamp, actual},
     {&OptionRecord::strikePrice,
      field(232, 252, {{91, 139, I::step}, {141, 164, I::tenths}}, L::strikePrice),
-     WarrantLimit::clamp, actual},
+     FieldLimit::clamp, actual},
     {&OptionRecord::assetsPerWarrant,
      field(232, 252, {{211, 279, I::step}, {281, 289, I::tenths}, {290, 329, I::hundredths}}, L::assetsPerWarrant),
-     WarrantLimit::clamp, actual},
-    {&OptionRecord::maturityDay, field(283, 303, {{81, 159, I::unit}}, 1, 31), WarrantLimit::wrap, actual},
-    {&OptionRecord::maturityMonth, field(283, 303, {{161, 239, I::unit}}, 1, 12), WarrantLimit::wrap, actual},
+     FieldLimit::clamp, actual},
+    {&OptionRecord::maturityDay, field(283, 303, {{81, 159, I::unit}}, 1, 31), FieldLimit::wrap, actual},
+    {&OptionRecord::maturityMonth, field(283, 303, {{161, 239, I::unit}}, 1, 12), FieldLimit::wrap, actual},
     {&OptionRecord::maturityYear, field(283, 303, {{241, 319, I::unit}}, 0, 2200),
-     WarrantLimit::fromThisYear, actual},
-    {&OptionRecord::expensesPercent, field(333, 351, {{81, 159, I::tenths}}, L::expensesPercent), WarrantLimit::clamp,
+     FieldLimit::fromThisYear, actual},
+    {&OptionRecord::expensesPercent, field(333, 351, {{81, 159, I::tenths}}, L::expensesPercent), FieldLimit::clamp,
      actual},
-    {&OptionRecord::expensesFixed, field(333, 351, {{161, 239, I::step}}, L::expensesAmount), WarrantLimit::clamp,
+    {&OptionRecord::expensesFixed, field(333, 351, {{161, 239, I::step}}, L::expensesAmount), FieldLimit::clamp,
      actual},
-    {&OptionRecord::expensesMinimum, field(333, 351, {{241, 319, I::step}}, L::expensesAmount), WarrantLimit::clamp,
+    {&OptionRecord::expensesMinimum, field(333, 351, {{241, 319, I::step}}, L::expensesAmount), FieldLimit::clamp,
      actual},
-    {&OptionRecord::whatIfVolatility, field(277, 297, {{521, 589, I::step}}, 0, 200), WarrantLimit::clamp,
+    {&OptionRecord::whatIfVolatility, field(277, 297, {{521, 589, I::step}}, 0, 200), FieldLimit::clamp,
      whatIf},
     {&OptionRecord::whatIfInterestRate,
-     field(307, 327, {{521, 564, I::unit}, {565, 589, I::tenths}}, L::interestRate), WarrantLimit::clamp, whatIf},
-    {&OptionRecord::whatIfWeeks, field(337, 357, {{521, 589, I::step}}, 0, 32767), WarrantLimit::lifeWeeks,
-     whatIf},
+     field(307, 327, {{521, 564, I::unit}, {565, 589, I::tenths}}, L::interestRate), FieldLimit::clamp, whatIf},
+    {&OptionRecord::whatIfWeeks, field(337, 357, {{521, 589, I::step}}, 0, 32767), FieldLimit::lifeShortening,
+     whatIf, 52},
 }};
-
-// The bounds a click is clamped to; wrapping fields and the weeks get their own rule after.
-NumberField boundsFor(const WarrantFieldRow& row, const AppState& s) {
-  NumberField f = row.geometry;
-  switch (row.limit) {
-    case WarrantLimit::clamp: break;
-    case WarrantLimit::wrap:
-      f.lower = -1e6;
-      f.upper = 1e6;
-      break;
-    case WarrantLimit::fromThisYear: f.lower = s.todayYear; break;
-    case WarrantLimit::lifeWeeks: break;
-  }
-  return f;
-}
-
-void afterLimit(const WarrantFieldRow& row, OptionRecord& r) {
-  if (row.limit == WarrantLimit::wrap) {
-    std::int16_t& v = r.*std::get<std::int16_t OptionRecord::*>(row.value);
-    const auto top = static_cast<std::int16_t>(row.geometry.upper);
-    if (v <= 0) v = top;
-    if (v > top) v = 1;
-  } else if (row.limit == WarrantLimit::lifeWeeks) {
-    std::int16_t& weeks = r.*std::get<std::int16_t OptionRecord::*>(row.value);
-    if (weeks < 0) weeks = 0;
-    if (weeks / 52.0 > r.remainingLife) weeks = saturateCast<std::int16_t>(r.remainingLife * 52);
-  }
-}
 
 struct ZoneRect {
   WarrantZone zone;
@@ -117,40 +79,12 @@ constexpr ZoneRect zoneTable[] = {
     {WarrantZone::europeanPut, 197, 217, 231, 329},
 };
 
-// The screen back from its saved image after a dialog covered it.
-void putScreenBack(AppState& s) {
-  restoreScreen(s, s.moduleScreen);
-  drawStepSelector(s);
-  drawSlotSelector(s);
-  s.redrawLabels = 1;
-}
-
-void pressButton(AppState& s, WarrantButton b) {
-  const ButtonRect r = warrantButton(b);
-  pressedButton(s.canvas, r.left, r.right, r.top, r.bottom, s.text(TextTable::general, r.captionIndex));
-  s.platform.setCursor(CursorShape::hourglass);
-}
-
-void raiseButton(AppState& s, WarrantButton b) {
-  const ButtonRect r = warrantButton(b);
-  raisedButton(s.canvas, r.left, r.right, r.top, r.bottom, s.text(TextTable::general, r.captionIndex));
-}
-
 // Interest rate in % to the engine's tenths of a per cent, halves to even.
 std::int32_t rateInTenths(double percent) { return saturateRound<std::int32_t>(percent * 10); }
 
 }  // namespace
 
 std::span<const WarrantFieldRow> warrantFieldTable() { return fieldTable; }
-
-ButtonRect warrantButton(WarrantButton b) {
-  switch (b) {
-    case WarrantButton::actualGo: return {220, 320, 370, 395, 23};
-    case WarrantButton::restore: return {415, 530, 370, 395, 24};
-    case WarrantButton::whatIfGo: return {535, 635, 370, 395, 23};
-  }
-  return {};
-}
 
 WarrantZone warrantZoneAt(int x, int y) {
   for (const ZoneRect& z : zoneTable)
@@ -161,29 +95,17 @@ WarrantZone warrantZoneAt(int x, int y) {
 bool applyWarrantClick(AppState& s) {
   OptionRecord& r = currentOption(s);
   const Click click{s.mouseX, s.mouseY, s.clickDirection, s.stepSize};
-  for (const WarrantFieldRow& row : fieldTable) {
-    const NumberField bounds = boundsFor(row, s);
-    const FieldResult result =
-        std::visit([&](auto member) { return applyClick(bounds, click, r.*member); }, row.value);
-    if (!result.stepped) continue;
-    afterLimit(row, r);
-    if (result.flagged) r.*row.stale = 1;
-    return true;
-  }
+  if (applyFieldTable<OptionRecord>(fieldTable, r, click, s.todayYear)) return true;
 
   std::uint8_t type = 0;
   switch (warrantZoneAt(s.mouseX, s.mouseY)) {
     case WarrantZone::none: return false;
     case WarrantZone::todayDate:
-      confirmDate(s);
-      putScreenBack(s);
+      openDateField(s);
       return true;
-    case WarrantZone::securityName: {
-      std::string name = editSecurityName(s, r.securityName);
-      currentOption(s).securityName = std::move(name);
-      putScreenBack(s);
+    case WarrantZone::securityName:
+      editNameField(s, r.securityName);
       return true;
-    }
     case WarrantZone::call: type = 2; break;
     case WarrantZone::americanPut: type = 1; break;
     case WarrantZone::europeanPut: type = 3; break;
@@ -195,7 +117,7 @@ bool applyWarrantClick(AppState& s) {
 }
 
 void computeActualValues(AppState& s) {
-  pressButton(s, WarrantButton::actualGo);
+  pressCalcButton(s, CalcButton::actualGo);
   OptionRecord& r = currentOption(s);
   OptionEngineState& e = s.optionEngine;
   r.volatilityGiven = 0;
@@ -219,12 +141,11 @@ void computeActualValues(AppState& s) {
 
   r.actualStale = 0;
   r.whatIfStale = 0;
-  raiseButton(s, WarrantButton::actualGo);
-  s.platform.setCursor(CursorShape::arrow);
+  raiseCalcButton(s, CalcButton::actualGo);
 }
 
 void computeWhatIfValues(AppState& s) {
-  pressButton(s, WarrantButton::whatIfGo);
+  pressCalcButton(s, CalcButton::whatIfGo);
   // The what-if life is cut from the remaining life of a current actual calculation.
   if (currentOption(s).actualStale) {
     computeActualValues(s);
@@ -240,12 +161,11 @@ void computeWhatIfValues(AppState& s) {
   valueOption(r, e, s.normal, s.today());
   r.whatIfLife = e.lifeUsed;
   r.whatIfStale = 0;
-  raiseButton(s, WarrantButton::whatIfGo);
-  s.platform.setCursor(CursorShape::arrow);
+  raiseCalcButton(s, CalcButton::whatIfGo);
 }
 
 void restoreWhatIfInputs(AppState& s) {
-  pressButton(s, WarrantButton::restore);
+  pressCalcButton(s, CalcButton::restore);
   OptionRecord& r = currentOption(s);
   OptionEngineState& e = s.optionEngine;
   e.volatilityPercent = r.impliedVolatility;
@@ -255,7 +175,7 @@ void restoreWhatIfInputs(AppState& s) {
   e.shorteningWeeks = 0;
   showWarrantResults(s);
   computeActualValues(s);
-  raiseButton(s, WarrantButton::restore);
+  raiseCalcButton(s, CalcButton::restore);
 }
 
 void refreshStaleResults(AppState& s) {

@@ -6,45 +6,22 @@
 
 #include <cstdint>
 #include <span>
-#include <variant>
 
-#include "controls/number_field.h"
+#include "controls/field_table.h"
 #include "options/option_limits.h"
 #include "shell/state.h"
 
 namespace qv {
 
-// How a field is forced back into its limits after a click.
-enum class WarrantLimit : std::uint8_t {
-  clamp,        // the field's lower and upper bound
-  wrap,         // day and month: 0 or less gives the upper bound, above it gives 1
-  fromThisYear, // the year: today's year up to the upper bound
-  lifeWeeks,    // the what-if weeks: 0 up to the remaining life in weeks
-};
-
 // One mouse-stepped field of the warrant screen. The zones of `geometry` are strict
 // (left < x < right, top < y < bottom), so a click on a zone's border changes nothing.
-struct WarrantFieldRow {
-  std::variant<double OptionRecord::*, std::int16_t OptionRecord::*, std::int32_t OptionRecord::*>
-      value;
-  NumberField geometry;
-  WarrantLimit limit;
-  std::uint8_t OptionRecord::*stale;  // actualStale or whatIfStale
-};
+using WarrantFieldRow = FieldRow<OptionRecord>;
 
 // Every stepped field of the screen, in the order of the screen's rows.
 std::span<const WarrantFieldRow> warrantFieldTable();
 
 // The highest warrant price and strike.
 inline constexpr double kMaxWarrantPrice = optionLimits::warrantPrice.high;
-
-// The three calculation buttons of the screen, all on the button row y 370 ... 395.
-enum class WarrantButton : std::uint8_t { actualGo, restore, whatIfGo };
-struct ButtonRect {
-  int left, right, top, bottom;
-  int captionIndex;  // generalTexts
-};
-ButtonRect warrantButton(WarrantButton b);
 
 // Zones that are not number fields.
 enum class WarrantZone : std::uint8_t { none, todayDate, securityName, call, americanPut, europeanPut };

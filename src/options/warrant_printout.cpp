@@ -35,26 +35,6 @@ double rowDelta(const OptionRecord& r, int i, int step) {
 
 }  // namespace
 
-FigureFormat fitFigure(double value, int width, int decimals) {
-  auto length = [&](int d) {
-    const std::string t = formatFixed(value, 64, d);
-    return static_cast<int>(t.size() - t.find_first_not_of(' '));
-  };
-  for (int d = decimals; d >= 0; --d)
-    if (length(d) <= width) return {width, d};
-  return {length(0), 0};
-}
-
-std::string fittedFixed(double value, int width, int decimals) {
-  const FigureFormat f = fitFigure(value, width, decimals);
-  return formatFixed(value, f.width, f.decimals);
-}
-
-std::string fittedNumber(double value, int width, int decimals) {
-  const FigureFormat f = fitFigure(value, width, decimals);
-  return formatNumber(value, f.width, f.decimals);
-}
-
 int firstPrintedRow(const OptionRecord& r) {
   const int step = std::max<int>(r.priceStep, 1);
   int t = saturateCast<std::int32_t>(r.underlyingPrice) / step + 10;

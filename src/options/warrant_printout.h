@@ -3,6 +3,7 @@
 // around the current underlying price and the basis of the table.
 #pragma once
 
+#include "controls/figures.h"
 #include "platform/platform.h"
 #include "shell/state.h"
 
@@ -11,19 +12,6 @@ namespace qv {
 // Writes the page of optionSlots[currentOptionSlot] in 300 dpi dots with formatFixed
 // figures. Reads the record only; the caller has brought stale results up to date.
 void printWarrant(AppState& s, PrintJob& page);
-
-// Width and decimals with which a figure keeps all its integer digits and its sign:
-// the given pair when formatFixed(value, width, decimals) holds the whole figure, else
-// fewer decimals in the same width, else no decimals in the width the figure needs.
-struct FigureFormat {
-  int width;
-  int decimals;
-};
-FigureFormat fitFigure(double value, int width, int decimals);
-
-// formatFixed and formatNumber through fitFigure.
-std::string fittedFixed(double value, int width, int decimals);
-std::string fittedNumber(double value, int width, int decimals);
 
 // First (highest) row of the printed table: the underlying price truncated, divided by
 // the record's price step, plus 10; at least 20 and at most 1000, and no higher than

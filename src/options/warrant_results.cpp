@@ -4,6 +4,7 @@
 
 #include "controls/draw.h"
 #include "controls/format.h"
+#include "controls/screen_layout.h"
 #include "options/warrant_inputs.h"
 #include "shell/date_dialog.h"
 
@@ -45,7 +46,7 @@ void resultsLine(AppState& s, const OptionRecord& r) {
   c.setPen(colour::yellow);
   c.setPaper(colour::black);
   const auto put = [&](int x, int nextX, double v, int w, int d) {
-    c.text(x, lineY, shownFigure(c, v, w, d, nextX - x));
+    drawFigure(c, x, lineY, nextX - x, v, w, d, colour::yellow, colour::black);
   };
   const double S = r.underlyingPrice, W = r.warrantPrice, a = r.assetsPerWarrant;
   const double gearing = S / W * a;
@@ -115,33 +116,7 @@ void inputValues(AppState& s, const OptionRecord& r) {
   c.text(538, 310, formatNumber(r.whatIfInterestRate, 5, 1));
 }
 
-// The weeks box turns black with a white figure while the shortening exceeds the life.
-void weeksBox(Canvas& c, const OptionRecord& r) {
-  const bool warn = r.whatIfWeeks / 52.0 > r.remainingLife;
-  const Rgb face = warn ? colour::black : colour::white;
-  c.setFillStyle(FillStyle::solid);
-  c.setPenWidth(1);
-  c.setPen(face);
-  c.filledBox(521, 338, 589, 356);
-  drawText(c, 522, 340, formatNumber(r.whatIfWeeks, 5, 0), FontId::font13,
-           warn ? colour::white : colour::black, face);
-}
-
 }  // namespace
-
-std::string shownFigure(const Canvas& c, double value, int width, int decimals, int room) {
-  const auto whole = [value](int d) {
-    std::string t = formatFixed(value, 64, d);
-    return t.erase(0, t.find_first_not_of(' '));
-  };
-  for (int d = decimals; d >= 0; --d)
-    if (static_cast<int>(whole(d).size()) <= width) return formatNumber(value, width, d);
-  const std::string figure = whole(0);
-  if (c.textWidth(figure) <= room) return figure;
-  std::string marker(static_cast<std::size_t>(std::max(width, 1)), '#');
-  while (marker.size() > 1 && c.textWidth(marker) > room) marker.pop_back();
-  return marker;
-}
 
 void showWarrantResults(AppState& s) {
   Canvas& c = s.canvas;
@@ -153,7 +128,8 @@ void showWarrantResults(AppState& s) {
   actualValues(s, r);
   resultsLine(s, r);
   inputValues(s, r);
-  weeksBox(c, r);
+  // The weeks box turns black with a white figure while the shortening exceeds the life.
+  drawShorteningBox(c, {521, 338, 589, 356}, 522, 340, r.whatIfWeeks, r.whatIfWeeks / 52.0 > r.remainingLife);
   drawText(c, 540, 2, todayText(s), FontId::font13, colour::darkRed, colour::lightGrey);
 }
 

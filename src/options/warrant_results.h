@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "controls/figures.h"
 #include "shell/state.h"
 
 namespace qv {
@@ -12,12 +13,5 @@ namespace qv {
 // Draws every value of the current option slot at its place (the type buttons only when
 // redrawLabels is 1, which it then clears).
 void showWarrantResults(AppState& s);
-
-// A result as formatNumber shows it in `width` characters with `decimals` decimals. A
-// figure that needs more characters is never cut: it loses decimals while that keeps it
-// in the width, then it is shown whole without decimals and leading blanks when that
-// fits `room` pixels in the current font, and as a row of "#" that fits the room
-// otherwise.
-std::string shownFigure(const Canvas& c, double value, int width, int decimals, int room);
 
 }  // namespace qv

@@ -4,33 +4,20 @@
 #include <cstdint>
 #include <string>
 
-#include "common/saturate.h"
 #include "controls/click.h"
 #include "controls/draw.h"
 #include "controls/format.h"
+#include "controls/whatif_view.h"
 #include "options/warrant_printout.h"
-#include "output/print_frame.h"
-#include "shell/main_menu.h"
 
 namespace qv {
 
 namespace {
 
 // The view covers everything below the results line.
-constexpr int viewTop = 38, viewBottom = 399, viewRight = 637;
+constexpr int viewRight = 637;
 // Rightmost pixel a text may reach inside the view's frame.
 constexpr int textRight = viewRight - 1;
-
-// The two buttons, y 350 ... 375.
-enum class TableButton : std::uint8_t { print, back };
-struct ButtonBox {
-  int left, right;
-  int captionIndex;  // generalTexts
-};
-constexpr int buttonTop = 350, buttonBottom = 375;
-constexpr ButtonBox buttonBox(TableButton b) {
-  return b == TableButton::print ? ButtonBox{20, 100, 22} : ButtonBox{120, 320, 40};
-}
 
 // Graph: the origin at 310,310; 320 pixels across and 265 up for the whole grid.
 constexpr int originX = 310, originY = 310;
@@ -62,20 +49,6 @@ int lastRow(const OptionRecord& r) {
 // later, in the canvas's current font.
 int fitLeft(const Canvas& c, int x, int right, const std::string& text, int left) {
   return std::max(left, std::min(x, right - c.textWidth(text)));
-}
-
-void drawButton(AppState& s, TableButton b, bool pressed) {
-  const ButtonBox box = buttonBox(b);
-  const std::string& caption = s.text(TextTable::general, box.captionIndex);
-  if (pressed)
-    pressedButton(s.canvas, box.left, box.right, buttonTop, buttonBottom, caption);
-  else
-    raisedButton(s.canvas, box.left, box.right, buttonTop, buttonBottom, caption);
-}
-
-bool onButton(const AppState& s, TableButton b) {
-  const ButtonBox box = buttonBox(b);
-  return inside(s.mouseY, buttonTop, buttonBottom) && inside(s.mouseX, box.left, box.right);
 }
 
 // Which calculation the table comes from: labels and values in black after the actual
@@ -152,8 +125,8 @@ void drawCurve(AppState& s, const OptionRecord& r) {
   const double valueUnit = stepOf(r) * 10.0;
   int x0 = originX, y0 = originY;
   for (int i = 0; i <= rows; ++i) {
-    const int x = saturateCast<int>(i * across + originX);
-    const int y = saturateCast<int>(originY - r.valueTable[i] / valueUnit * up);
+    const int x = graphPixel(i * across + originX);
+    const int y = graphPixel(originY - r.valueTable[i] / valueUnit * up);
     c.line(x0, y0, x, y);
     x0 = x;
     y0 = y;
@@ -195,57 +168,17 @@ int drawWarrantWhatIfRows(AppState& s, int tableTop) {
 }
 
 void runWarrantWhatIfTable(AppState& s) {
-  Platform& p = s.platform;
-  Canvas& c = s.canvas;
   OptionRecord& r = shownRecord(s);
-
-  p.setCursor(CursorShape::hourglass);
-  c.setPenWidth(1);
-  c.setPen(colour::white);
-  c.setFillStyle(FillStyle::solid);
-  c.filledBox(0, viewTop, viewRight, viewBottom);
-  c.setPen(colour::black);
-  c.outlineBox(0, viewTop, viewRight, viewBottom);
-  c.outlineBox(0, viewTop + 1, viewRight, viewBottom);
-  drawButton(s, TableButton::print, false);
-  drawButton(s, TableButton::back, false);
-  drawCaption(s, r);
-  if (r.rowCount <= 0) r.rowCount = 100;  // never valued: the table and graph show zeros
-  drawAxes(s, r);
-  drawCurve(s, r);
-  int tableTop = drawWarrantWhatIfRows(s, r.currentRow - 10);
-  saveScreen(s, s.tableScreen);
-  p.setCursor(CursorShape::arrow);
-
-  for (;;) {
-    const WaitResult event = readClick(s);
-    if (event == WaitResult::close) {
-      confirmQuit(s, s.tableScreen);
-      continue;
-    }
-    if (event == WaitResult::repaint) {
-      p.setInputEnabled(false);
-      if (s.tableScreen) c.restoreImage(0, 0, *s.tableScreen);
-      tableTop = drawWarrantWhatIfRows(s, tableTop);
-      p.setInputEnabled(true);
-      continue;
-    }
-    if (onButton(s, TableButton::print)) {
-      drawButton(s, TableButton::print, true);
-      printOrCopy(s);
-      drawButton(s, TableButton::print, false);
-      p.setCursor(CursorShape::arrow);
-    } else if (onButton(s, TableButton::back)) {
-      drawButton(s, TableButton::back, true);
-      s.mouseX = 0;
-      s.mouseY = 0;
-      p.setCursor(CursorShape::hourglass);
-      s.tableScreen.reset();
-      return;
-    } else {
-      tableTop = drawWarrantWhatIfRows(s, tableTop + s.clickDirection);
-    }
-  }
+  int tableTop = r.currentRow - 10;
+  WhatIfView view;
+  view.drawContent = [&] {
+    drawCaption(s, r);
+    if (r.rowCount <= 0) r.rowCount = 100;  // never valued: the table and graph show zeros
+    drawAxes(s, r);
+    drawCurve(s, r);
+  };
+  view.scrollRows = [&](int direction) { tableTop = drawWarrantWhatIfRows(s, tableTop + direction); };
+  runWhatIfView(s, view);
 }
 
 }  // namespace qv

@@ -60,8 +60,10 @@ struct AppState {
   std::array<FutureRecord, 3> futureSlots;
   FutureEngineState futureEngine;
   std::uint8_t currentFutureSlot = 0;
+  std::uint8_t lastFutureScreenSlot = 0;  // the future slot the future screen was left with
   std::array<BondRecord, 3> bondSlots;
   std::uint8_t currentBondSlot = 0;
+  std::uint8_t lastBondScreenSlot = 0;  // the bond slot the bond screen was left with
   CombinationRecord combination;
 
   // Output.

@@ -181,6 +181,8 @@ TEST_F(SecurityFile, EverySlotOfEveryKindLoadsBackWhatItSaved) {
     load(dir / ("f" + std::to_string(slot) + ".fut"));
     auto expectedF = savedF;
     std::get<11>(expectedF) = 1;
+    std::get<7>(expectedF) = std::array{-0.073, 0.5, -0.5}[slot];  // rates load in tenths of a per cent
+    std::get<9>(expectedF) = 10012.3;                              // prices in tenths
     EXPECT_EQ(fileFields(future()), expectedF) << "future slot " << slot;
 
     screen(3, slot);
@@ -196,6 +198,7 @@ TEST_F(SecurityFile, EverySlotOfEveryKindLoadsBackWhatItSaved) {
     load(dir / ("b" + std::to_string(slot) + ".bon"));
     auto expectedB = savedB;
     std::get<9>(expectedB) = 1;
+    std::get<8>(expectedB) = 1234567.89;  // prices load in hundredths
     EXPECT_EQ(fileFields(bond()), expectedB) << "bond slot " << slot;
   }
   EXPECT_EQ(newAlerts(), Names{});

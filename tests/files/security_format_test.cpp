@@ -157,19 +157,43 @@ TEST(SecurityFormat, BondFileIsTheThirteenLines) {
 }
 
 TEST(SecurityFormat, SavedFilesLoadBackIntoEqualFields) {
+  // A loaded figure is rounded to its field's finest step, so it is one the screen can
+  // show and step from: the samples hold a few figures off that grid.
   OptionRecord option;
   ASSERT_EQ(readOptionFile(optionFileText(sampleOption()), option), ReadOutcome::loaded);
-  EXPECT_EQ(fileFields(option), fileFields(sampleOption()));
+  OptionRecord expectedOption = sampleOption();
+  expectedOption.strikePrice = 950.3;  // strike in tenths: 950.25 rounds up
+  EXPECT_EQ(fileFields(option), fileFields(expectedOption));
 
   FutureRecord future;
   ASSERT_EQ(readFutureFile(futureFileText(sampleFuture()), future), ReadOutcome::loaded);
-  EXPECT_EQ(fileFields(future), fileFields(sampleFuture()));
+  FutureRecord expectedFuture = sampleFuture();
+  expectedFuture.interestRate = 0.073;  // rate in tenths of a per cent
+  expectedFuture.futurePrice = 10123.5;  // price in tenths
+  EXPECT_EQ(fileFields(future), fileFields(expectedFuture));
 
   BondRecord bond;
   ASSERT_EQ(readBondFile(bondFileText(sampleBond()), bond), ReadOutcome::loaded);
   BondRecord expected = sampleBond();
-  expected.marketRate = 0.0725;  // four places kept
+  expected.marketRate = 0.0725;  // hundredths of a per cent
+  expected.bondPrice = 98.77;    // price in hundredths
   EXPECT_EQ(fileFields(bond), fileFields(expected));
+}
+
+TEST(SecurityFormat, LoadedFiguresAreTheDecimalsTheyShow) {
+  // A rate saved as a binary neighbour of 6 % loads as the double nearest to 0.06, so
+  // every later truncation (the table's start row) lands on the 6 % row.
+  FutureRecord future = sampleFuture();
+  future.interestRate = 0.06 - 1e-12;
+  FutureRecord loadedFuture;
+  ASSERT_EQ(readFutureFile(futureFileText(future), loadedFuture), ReadOutcome::loaded);
+  EXPECT_EQ(loadedFuture.interestRate, 0.06);
+  BondRecord bond = sampleBond();
+  bond.marketRate = 0.0599999999;
+  BondRecord loadedBond;
+  ASSERT_EQ(readBondFile(bondFileText(bond), loadedBond), ReadOutcome::loaded);
+  EXPECT_EQ(loadedBond.marketRate, 0.06);
+  EXPECT_EQ(static_cast<int>(loadedBond.marketRate * 1000), 60);
 }
 
 TEST(SecurityFormat, ReadingLeavesOtherFieldsAlone) {

@@ -1,0 +1,57 @@
+// A screen's fixed layout as constant tables: panels, labels from the catalogue, field
+// frames and black result boxes. The three analysis screens describe their layout with
+// these and draw it with the functions below.
+#pragma once
+
+#include <span>
+
+#include "shell/state.h"
+
+namespace qv {
+
+struct Panel {
+  int x1, y1, x2, y2;
+  Rgb fill;
+  int frames;              // 0 or 2 black frames: the box and one shifted a pixel in
+  int fx1, fy1, fx2, fy2;  // the second frame
+};
+
+struct Label {
+  int x, y;
+  TextTable table;
+  int index;
+};
+
+struct Box {
+  int x1, y1, x2, y2;
+};
+
+// Filled panels with their frames, in table order.
+void drawPanels(Canvas& c, std::span<const Panel> panels);
+// Catalogue texts in dark red, in `font`, on white, or on light grey in the title bar
+// (y below 20).
+void drawLabels(AppState& s, std::span<const Label> labels, FontId font);
+// Black outlines.
+void drawFrames(Canvas& c, std::span<const Box> boxes);
+// Black filled boxes.
+void drawBlackBoxes(Canvas& c, std::span<const Box> boxes);
+
+// The "Compute:" pair of tabs: the chosen one filled black with its caption in yellow,
+// the other filled white with its caption in black. Captions from generalTexts.
+struct ComputeTab {
+  Box face;  // the filled inside
+  int captionX, captionY;
+  int captionIndex;
+};
+void drawComputeTabs(AppState& s, const ComputeTab& first, const ComputeTab& second, bool firstChosen);
+
+// The what-if shortening box (weeks or months): white with a black figure, turned black
+// with a white figure while the shortening exceeds the remaining life.
+void drawShorteningBox(Canvas& c, const Box& face, int textX, int textY, int units, bool exceeds);
+
+// The units under the expense fields (per cent, fixed, minimum at x 80, 160, 240) at
+// y 354 in font10: each part centred under its field, or set a little right of a wider
+// part before it, so they stay in the input box in every language.
+void drawExpenseUnits(AppState& s);
+
+}  // namespace qv

@@ -1,0 +1,102 @@
+#include "controls/whatif_view.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "controls/click.h"
+#include "controls/draw.h"
+#include "output/print_frame.h"
+#include "shell/main_menu.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int viewTop = 38, viewBottom = 399, viewRight = 637;
+
+enum class ViewButton : std::uint8_t { print, back };
+struct ButtonBox {
+  int left, right;
+  int captionIndex;  // generalTexts
+};
+constexpr int buttonTop = 350, buttonBottom = 375;
+constexpr ButtonBox buttonBox(ViewButton b) {
+  return b == ViewButton::print ? ButtonBox{20, 100, 22} : ButtonBox{120, 320, 40};
+}
+
+void drawButton(AppState& s, ViewButton b, bool pressed) {
+  const ButtonBox box = buttonBox(b);
+  const std::string& caption = s.text(TextTable::general, box.captionIndex);
+  if (pressed)
+    pressedButton(s.canvas, box.left, box.right, buttonTop, buttonBottom, caption);
+  else
+    raisedButton(s.canvas, box.left, box.right, buttonTop, buttonBottom, caption);
+}
+
+bool onButton(const AppState& s, ViewButton b, bool edgesCount) {
+  const ButtonBox box = buttonBox(b);
+  const int e = edgesCount ? 1 : 0;
+  return inside(s.mouseY, buttonTop - e, buttonBottom + e) && inside(s.mouseX, box.left - e, box.right + e);
+}
+
+}  // namespace
+
+int graphPixel(double v) {
+  if (!(v == v)) return 0;
+  constexpr double limit = 100000;
+  return static_cast<int>(std::fmax(-limit, std::fmin(limit, v)));
+}
+
+void runWhatIfView(AppState& s, const WhatIfView& view) {
+  Platform& p = s.platform;
+  Canvas& c = s.canvas;
+
+  p.setCursor(CursorShape::hourglass);
+  c.setPenWidth(1);
+  c.setPen(colour::white);
+  c.setFillStyle(FillStyle::solid);
+  c.filledBox(0, viewTop, viewRight, viewBottom);
+  c.setPen(colour::black);
+  c.outlineBox(0, viewTop, viewRight, viewBottom);
+  c.outlineBox(0, viewTop + 1, viewRight, viewBottom);
+  drawButton(s, ViewButton::print, false);
+  drawButton(s, ViewButton::back, false);
+  if (view.drawContent) view.drawContent();
+  view.scrollRows(0);
+  saveScreen(s, s.tableScreen);
+  p.setCursor(CursorShape::arrow);
+  p.setInputEnabled(true);
+
+  for (;;) {
+    const WaitResult event = readClick(s, view.pauseTicks);
+    if (event == WaitResult::close) {
+      confirmQuit(s, s.tableScreen);
+      continue;
+    }
+    if (event == WaitResult::repaint) {
+      p.setInputEnabled(false);
+      if (s.tableScreen) c.restoreImage(0, 0, *s.tableScreen);
+      view.scrollRows(0);
+      p.setInputEnabled(true);
+      continue;
+    }
+    if (onButton(s, ViewButton::print, view.buttonEdgesCount)) {
+      drawButton(s, ViewButton::print, true);
+      printOrCopy(s);
+      drawButton(s, ViewButton::print, false);
+      p.setCursor(CursorShape::arrow);
+    } else if (onButton(s, ViewButton::back, view.buttonEdgesCount)) {
+      drawButton(s, ViewButton::back, true);
+      s.mouseX = 0;
+      s.mouseY = 0;
+      p.setCursor(CursorShape::hourglass);
+      s.tableScreen.reset();
+      return;
+    } else {
+      view.scrollRows(s.clickDirection);
+    }
+  }
+}
+
+}  // namespace qv

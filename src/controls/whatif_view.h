@@ -1,0 +1,34 @@
+// The frame the what-if views of the warrant, bond and future screens share: the white
+// view below the results line with its PRINT and RETURN buttons, and the loop that
+// scrolls the rows, prints, answers repaint and close requests and returns on RETURN.
+#pragma once
+
+#include <functional>
+
+#include "shell/state.h"
+
+namespace qv {
+
+struct WhatIfView {
+  // Draws everything of the view but its rows (captions, axes, graph) on the white view.
+  std::function<void()> drawContent;
+  // Moves the rows by `direction` (0: stays), keeps them in their range and draws them.
+  std::function<void(int direction)> scrollRows;
+  // Pause after each click in 55 ms ticks: -1 the screens' usual pause, 0 none, so a
+  // held button scrolls on with every event.
+  int pauseTicks = -1;
+  // Whether a click on the outermost rows and columns of PRINT and RETURN counts as a
+  // click on the button (the bond and future views) or scrolls (the warrant view).
+  bool buttonEdgesCount = false;
+};
+
+// Draws the view over 0,38 - 637,399 and runs its loop until RETURN. tableScreen is
+// taken after drawing and released on RETURN; mouseX and mouseY are 0 on return, so the
+// screen below does not take the same click.
+void runWhatIfView(AppState& s, const WhatIfView& view);
+
+// A graph coordinate as a pixel: values far outside the drawing area (a curve of huge
+// values, or NaN) are clamped first, the clip region hides what lies outside.
+int graphPixel(double v);
+
+}  // namespace qv
