@@ -5,14 +5,15 @@
 
 #include "common/saturate.h"
 #include "controls/format.h"
-#include "shell/date_dialog.h"
+#include "output/printout_lines.h"
 
 namespace qv {
 
 namespace {
 
-// Columns of the page: labels at 200 and 1350, values at 700 and 1900.
-constexpr int leftLabel = 200, leftValue = 700, rightLabel = 1350, rightValue = 1900;
+// Columns of the page.
+constexpr int leftLabel = printLeftLabel, leftValue = printLeftValue;
+constexpr int rightLabel = printRightLabel, rightValue = printRightValue;
 // The table's columns.
 constexpr int priceColumn = 200, valueColumn = 700, netColumn = 1200, deltaColumn = 1700;
 constexpr int tableRows = 21;
@@ -48,17 +49,13 @@ void printWarrant(AppState& s, PrintJob& page) {
   auto warrant = [&](int i) -> const std::string& { return s.text(TextTable::warrant, i); };
   auto general = [&](int i) -> const std::string& { return s.text(TextTable::general, i); };
   auto put = [&](int x, int y, const std::string& text) { page.text(x, y, text); };
-  const std::string dashes(139, '-');
 
   const double S = r.underlyingPrice;
   const double W = r.warrantPrice;
   const double a = r.assetsPerWarrant;
   const int step = std::max<int>(r.priceStep, 1);
 
-  // Heading.
-  put(leftLabel, 100, warrant(typeNameIndex(r)) + ": " + r.securityName);
-  put(rightLabel, 100, dateText(DateTime{s.todayYear, s.todayMonth, s.todayDay}));
-  put(leftLabel, 150, dashes);
+  printHeading(s, page, warrant(typeNameIndex(r)), r.securityName);
 
   // Inputs.
   put(leftLabel, 200, warrant(33));
@@ -73,10 +70,8 @@ void printWarrant(AppState& s, PrintJob& page) {
   put(leftValue, 320, fittedFixed(a, 8, 2));
   put(rightLabel, 320, general(26));
   put(rightValue, 320, fittedFixed(r.interestRate, 7, 1) + " %");
-  const int month = r.maturityMonth >= 0 && r.maturityMonth <= 12 ? r.maturityMonth : 0;
   put(leftLabel, 380, general(45));
-  put(leftValue, 380, fittedFixed(r.maturityDay, 5, 0) + ". " + s.monthNames[month] +
-                          fittedFixed(r.maturityYear, 4, 0));
+  put(leftValue, 380, printedDate(s, r.maturityDay, r.maturityMonth, r.maturityYear));
 
   if (r.expensesPercent + r.expensesFixed + r.expensesMinimum > 0) {
     put(leftLabel, 440, general(52));
@@ -86,7 +81,7 @@ void printWarrant(AppState& s, PrintJob& page) {
   }
 
   // Actual values.
-  put(leftLabel, 490, dashes);
+  printRule(page, 490);
   put(leftLabel, 540, warrant(2));
   put(leftLabel, 600, general(27));
   put(leftValue, 600, fittedFixed(r.impliedVolatility, 6, 0) + " %");
@@ -115,7 +110,7 @@ void printWarrant(AppState& s, PrintJob& page) {
   put(leftValue, 900, fittedFixed(r.yearlyAmount - r.lossPerYear, 9, 2));
   put(rightLabel, 900, warrant(13));
   put(rightValue, 900, fittedFixed(r.lossPerYear, 9, 2));
-  put(leftLabel, 950, dashes);
+  printRule(page, 950);
 
   // The what-if settings, when the table comes from a what-if calculation.
   const bool whatIf = r.volatilityGiven == 1;
@@ -136,7 +131,7 @@ void printWarrant(AppState& s, PrintJob& page) {
   put(valueColumn, y0, warrant(21));
   put(netColumn, y0, warrant(32));
   put(deltaColumn, y0, warrant(25));
-  put(leftLabel, y0 + 50, dashes);
+  printRule(page, y0 + 50);
   const int t = firstPrintedRow(r);
   int y = y0 + 110;
   for (int i = t; i > t - tableRows; --i, y += rowPitch) {

@@ -1,6 +1,8 @@
 #include "output/print_frame.h"
 
 #include "files/name_rules.h"
+#include "bonds/bond_printout.h"
+#include "futures/future_printout.h"
 #include "options/warrant_printout.h"
 
 namespace qv {
@@ -10,7 +12,7 @@ namespace {
 constexpr std::uint64_t screenImageBytes = 639ull * 421ull * 4ull;
 
 // The printouts of the four modules; each screen registers its own here.
-constexpr Printout printouts[5] = {nullptr, printWarrant, nullptr, nullptr, nullptr};
+constexpr Printout printouts[5] = {nullptr, printWarrant, printFuture, printBond, nullptr};
 
 void copyToClipboard(AppState& s) {
   Platform& p = s.platform;

@@ -1,0 +1,7 @@
+#include "bonds/bond_printout.h"
+
+namespace qv {
+
+void printBond(AppState&, PrintJob&) {}
+
+}  // namespace qv

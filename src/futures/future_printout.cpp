@@ -1,0 +1,7 @@
+#include "futures/future_printout.h"
+
+namespace qv {
+
+void printFuture(AppState&, PrintJob&) {}
+
+}  // namespace qv

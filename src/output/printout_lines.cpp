@@ -1,0 +1,21 @@
+#include "output/printout_lines.h"
+
+#include "controls/figures.h"
+#include "shell/date_dialog.h"
+
+namespace qv {
+
+void printRule(PrintJob& page, int y) { page.text(printLeftLabel, y, std::string(139, '-')); }
+
+void printHeading(const AppState& s, PrintJob& page, const std::string& kind, const std::string& name) {
+  page.text(printLeftLabel, 100, kind + ": " + name);
+  page.text(printRightLabel, 100, dateText(DateTime{s.todayYear, s.todayMonth, s.todayDay}));
+  printRule(page, 150);
+}
+
+std::string printedDate(const AppState& s, int day, int month, int year) {
+  const int m = month >= 0 && month <= 12 ? month : 0;
+  return fittedFixed(day, 5, 0) + ". " + s.monthNames[m] + fittedFixed(year, 4, 0);
+}
+
+}  // namespace qv
