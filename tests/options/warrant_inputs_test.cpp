@@ -429,6 +429,9 @@ TEST_F(WarrantInputsTest, ResultsAreNeverShownCut) {
       {123456.7, 5, 2, 100, "123457"},   // whole, without decimals
       {123456.7, 5, 2, 45, "#####"},     // too wide for its room
       {-3.3e9, 8, 2, 70, "########"},
+      // The pixels of the column count too: the doubled blanks go before any digit.
+      {-1040, 6, 2, 45, "-1040"},    // theta in the 45 pixels up to gearing
+      {-10000, 7, 1, 55, "-10000"},  // a put's gearing in the 55 pixels up to the premium
   };
   for (const Case& c : cases)
     EXPECT_EQ(shownFigure(s->canvas, c.value, c.width, c.decimals, c.room), c.text) << c.value;
@@ -459,6 +462,70 @@ TEST_F(WarrantInputsTest, LeavingKeepsTheSlotAndADeclinedQuitKeepsTheLastCalcula
   EXPECT_EQ(s->lastWarrantSlot, 2);
   EXPECT_EQ(s->optionSlots[2].volatilityGiven, 1);
   EXPECT_FALSE(s->moduleScreen.has_value());
+}
+
+TEST_F(WarrantInputsTest, ResultsLineFiguresStayInTheirColumns) {
+  // Results-line columns: x of each figure and where the next one starts.
+  const std::pair<int, int> columns[] = {{4, 68},    {68, 140},  {140, 218}, {218, 263},
+                                         {263, 308}, {308, 353}, {353, 408}};
+  struct Case {
+    const char* what;
+    std::uint8_t type;
+    double S, W, K, a;
+    int fixed;
+  };
+  // A European put priced 0.1 on an underlying of 1000 has a gearing of -10000; a call
+  // deep in the money with a price of 0.1 has a gearing of 100000; expenses of 32000
+  // give a net of -32000.
+  const Case cases[] = {
+      {"put gearing", 3, 1000, 0.1, 1, 1, 0},
+      {"huge call", 2, 10000, 0.1, 1, 1, 32000},
+      {"long put", 1, 10000, 99999.9, 99999.9, 99999, 32000},
+  };
+  for (const Case& c : cases) {
+    rec().optionType = c.type;
+    rec().underlyingPrice = c.S;
+    rec().warrantPrice = c.W;
+    rec().strikePrice = c.K;
+    rec().assetsPerWarrant = c.a;
+    rec().expensesFixed = static_cast<std::int16_t>(c.fixed);
+    rec().maturityYear = 2030;
+    computeActualValues(*s);
+    showWarrantResults(*s);
+    s->canvas.setFont(FontId::font13);
+    for (const auto& [x, next] : columns) {
+      const std::string text = shown(x, 21);
+      ASSERT_FALSE(text.empty()) << c.what << " at " << x;
+      std::string drawn;
+      for (const VisibleText& t : s->canvas.visibleTexts())
+        if (t.x == x && t.y == 21) drawn = t.text;
+      EXPECT_LE(x + s->canvas.textWidth(drawn), next) << c.what << ": \"" << drawn << "\" at " << x;
+      EXPECT_EQ(text.find('#'), std::string::npos) << c.what << " at " << x;
+    }
+  }
+  // The put's gearing is the whole figure, sign included.
+  rec().optionType = 3;
+  rec().underlyingPrice = 1000;
+  rec().warrantPrice = 0.1;
+  rec().assetsPerWarrant = 1;
+  computeActualValues(*s);
+  showWarrantResults(*s);
+  EXPECT_EQ(shown(353, 21), "-10000");
+}
+
+TEST_F(WarrantInputsTest, SteppedFieldsHoldTheDecimalsTheyShow) {
+  // 7 % down by ten tenths reaches 6.0 % exactly (binary steps leave 6.0000000000000036),
+  // and then down by 1 % and up by 1 % stays on the grid.
+  ASSERT_EQ(rec().interestRate, 7.0);
+  for (int i = 0; i < 10; ++i) click(310, 100, -1);
+  EXPECT_EQ(rec().interestRate, 6.0);
+  click(260, 100, -1);
+  click(260, 100, 1);
+  EXPECT_EQ(rec().interestRate, 6.0);
+  // The dividend in hundredths: ten steps of 0.01 give 0.1 exactly (binary steps leave
+  // 0.09999999999999999).
+  for (int i = 0; i < 10; ++i) click(310, 137);
+  EXPECT_EQ(rec().dividend, 0.1);
 }
 
 }  // namespace
