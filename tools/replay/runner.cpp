@@ -44,7 +44,8 @@ class Runner {
     } catch (const ScriptEnd&) {
     }
     // An answer no dialog took means the dialog the script waited for never came.
-    for (const UnusedAnswer& u : platform_.unusedAnswers()) fail(u.line, u.what + " was never used");
+    // It is reported as the script wrote it (a path as given, not made absolute).
+    for (const UnusedAnswer& u : platform_.unusedAnswers()) fail(u.line, sourceAt(u.line, u.what) + " was never used");
     while (ended && next_ < commands_.size() && commands_[next_].applied) ++next_;
     if (ended && next_ < commands_.size()) {
       std::cerr << "line " << commands_[next_].line << ": command after the program has ended\n";
@@ -57,6 +58,12 @@ class Runner {
   void fail(int line, const std::string& message) {
     ++failures_;
     std::cerr << "line " << line << ": " << message << "\n";
+  }
+
+  std::string sourceAt(int line, const std::string& otherwise) const {
+    for (const Command& c : commands_)
+      if (c.line == line) return c.source;
+    return otherwise;
   }
 
   // Uses commands until the next event is queued (or none is left).
