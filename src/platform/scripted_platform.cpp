@@ -1,5 +1,6 @@
 #include "platform/scripted_platform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -76,7 +77,7 @@ int ScriptedPlatform::alert(AlertIcon icon, const std::string& message, int defa
   }
   int answer = defaultButton;
   if (!answers_.empty()) {
-    answer = answers_.front();
+    answer = answers_.front().value;
     answers_.pop_front();
   } else {
     std::cerr << "alert \"" << message << "\" answered with its default button " << defaultButton
@@ -89,14 +90,14 @@ int ScriptedPlatform::alert(AlertIcon icon, const std::string& message, int defa
 std::string ScriptedPlatform::chooseFile(const FileRequest& request) {
   fileRequests_.push_back(request);
   if (fileChoices_.empty()) return {};
-  std::optional<std::string> choice = fileChoices_.front();
+  std::optional<std::string> choice = fileChoices_.front().value;
   fileChoices_.pop_front();
   return choice.value_or(std::string{});
 }
 
 std::unique_ptr<PrintJob> ScriptedPlatform::printDialog() {
   if (prints_.empty()) return nullptr;
-  std::optional<std::string> choice = prints_.front();
+  std::optional<std::string> choice = prints_.front().value;
   prints_.pop_front();
   if (!choice) return nullptr;
   const bool fail = failPrintStart_;
@@ -106,9 +107,26 @@ std::unique_ptr<PrintJob> ScriptedPlatform::printDialog() {
 
 std::optional<PrinterFont> ScriptedPlatform::printerFontDialog(PrintJob&, const PrinterFont&) {
   if (printFonts_.empty()) return std::nullopt;
-  std::optional<PrinterFont> font = printFonts_.front();
+  std::optional<PrinterFont> font = printFonts_.front().value;
   printFonts_.pop_front();
   return font;
+}
+
+std::vector<UnusedAnswer> ScriptedPlatform::unusedAnswers() const {
+  std::vector<UnusedAnswer> unused;
+  const auto orCancel = [](const std::optional<std::string>& path) {
+    return path ? *path : std::string("cancel");
+  };
+  for (const auto& a : expectedAlerts_) unused.push_back({a.line, "expect-alert " + a.value});
+  for (const auto& a : answers_) unused.push_back({a.line, "answer " + std::to_string(a.value)});
+  for (const auto& c : fileChoices_) unused.push_back({c.line, "choose " + orCancel(c.value)});
+  for (const auto& p : prints_) unused.push_back({p.line, "print " + orCancel(p.value)});
+  for (const auto& f : printFonts_)
+    unused.push_back({f.line, "printfont " + (f.value ? f.value->face + " " + std::to_string(f.value->height)
+                                                      : std::string("cancel"))});
+  std::stable_sort(unused.begin(), unused.end(),
+                   [](const UnusedAnswer& a, const UnusedAnswer& b) { return a.line < b.line; });
+  return unused;
 }
 
 bool ScriptedPlatform::putClipboardPicture(const QImage& picture) {

@@ -37,6 +37,13 @@ struct PrintedPage {
   std::vector<PlacedText> texts;
 };
 
+// An answer, file choice, print or printer font queued for a dialog that never came,
+// with the script line that queued it (0 when it came from no script).
+struct UnusedAnswer {
+  int line = 0;
+  std::string what;  // as a script writes it: "answer 2", "choose cancel", ...
+};
+
 struct SeenAlert {
   AlertIcon icon;
   std::string message;
@@ -54,14 +61,22 @@ class ScriptedPlatform final : public Platform {
   // Called for a failed expectation (expect-alert).
   std::function<void(int line, const std::string& message)> onFailure;
 
+  // Each queued answer keeps the script line it came from (line), so that one no dialog
+  // took can be reported against it.
   void queueEvent(const ScriptedEvent& e) { events_.push_back(e); }
-  void queueAnswer(int button) { answers_.push_back(button); }
+  void queueAnswer(int button, int line = 0) { answers_.push_back({line, button}); }
   void queueExpectedAlert(int line, const std::string& text) { expectedAlerts_.push_back({line, text}); }
   // nullopt cancels the dialog.
-  void queueFileChoice(std::optional<std::string> path) { fileChoices_.push_back(std::move(path)); }
+  void queueFileChoice(std::optional<std::string> path, int line = 0) {
+    fileChoices_.push_back({line, std::move(path)});
+  }
   // nullopt cancels the print dialog; an empty path prints without writing a file.
-  void queuePrint(std::optional<std::string> path) { prints_.push_back(std::move(path)); }
-  void queuePrinterFont(std::optional<PrinterFont> font) { printFonts_.push_back(std::move(font)); }
+  void queuePrint(std::optional<std::string> path, int line = 0) { prints_.push_back({line, std::move(path)}); }
+  void queuePrinterFont(std::optional<PrinterFont> font, int line = 0) {
+    printFonts_.push_back({line, std::move(font)});
+  }
+  // Everything still queued for a dialog, in script line order.
+  std::vector<UnusedAnswer> unusedAnswers() const;
   void setFreeSpace(std::uint64_t bytes) { freeSpace_ = bytes; }
   void setFreeMemory(std::uint64_t bytes) { freeMemory_ = bytes; }
   void setClipboardPath(std::string path) { clipboardPath_ = std::move(path); }
@@ -111,11 +126,16 @@ class ScriptedPlatform final : public Platform {
  private:
   Canvas canvas_;
   std::deque<ScriptedEvent> events_;
-  std::deque<int> answers_;
-  std::deque<std::pair<int, std::string>> expectedAlerts_;
-  std::deque<std::optional<std::string>> fileChoices_;
-  std::deque<std::optional<std::string>> prints_;
-  std::deque<std::optional<PrinterFont>> printFonts_;
+  template <typename T>
+  struct Queued {
+    int line = 0;
+    T value;
+  };
+  std::deque<Queued<int>> answers_;
+  std::deque<Queued<std::string>> expectedAlerts_;
+  std::deque<Queued<std::optional<std::string>>> fileChoices_;
+  std::deque<Queued<std::optional<std::string>>> prints_;
+  std::deque<Queued<std::optional<PrinterFont>>> printFonts_;
   std::uint64_t freeSpace_ = 1ull << 40;
   std::uint64_t freeMemory_ = 1ull << 32;
   std::string clipboardPath_;

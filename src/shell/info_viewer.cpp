@@ -13,13 +13,20 @@ namespace {
 constexpr int visibleLines = 11;
 constexpr int lastTop = 108 - visibleLines;
 
+// The lines' band: 11 cells of 16 pixels from y 25, and below the last cell the
+// descenders that reach out of it (the cedilla of "ç"), down to the help line at 208.
+constexpr int bandTop = 25;
+constexpr int bandBottom = 207;
+
 void drawLines(AppState& s) {
-  static const std::string blanks(155, ' ');
-  for (int i = 0; i < visibleLines; ++i) {
-    const int y = 25 + 16 * i;
-    drawText(s.canvas, 40, y, blanks, FontId::font13, colour::darkRed, colour::white);
-    s.canvas.text(40, y, s.text(TextTable::info, s.infoTop + i));
-  }
+  Canvas& c = s.canvas;
+  c.setPen(colour::white);
+  c.setFillStyle(FillStyle::white);
+  c.filledBox(40, bandTop, 610, bandBottom);
+  c.setFont(FontId::font13);
+  c.setPen(colour::darkRed);
+  c.setPaper(colour::white);
+  for (int i = 0; i < visibleLines; ++i) c.text(40, bandTop + 16 * i, s.text(TextTable::info, s.infoTop + i));
 }
 
 }  // namespace

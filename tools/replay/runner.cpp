@@ -43,6 +43,9 @@ class Runner {
       ended = true;
     } catch (const ScriptEnd&) {
     }
+    // An answer no dialog took means the dialog the script waited for never came.
+    // It is reported as the script wrote it (a path as given, not made absolute).
+    for (const UnusedAnswer& u : platform_.unusedAnswers()) fail(u.line, sourceAt(u.line, u.what) + " was never used");
     while (ended && next_ < commands_.size() && commands_[next_].applied) ++next_;
     if (ended && next_ < commands_.size()) {
       std::cerr << "line " << commands_[next_].line << ": command after the program has ended\n";
@@ -55,6 +58,12 @@ class Runner {
   void fail(int line, const std::string& message) {
     ++failures_;
     std::cerr << "line " << line << ": " << message << "\n";
+  }
+
+  std::string sourceAt(int line, const std::string& otherwise) const {
+    for (const Command& c : commands_)
+      if (c.line == line) return c.source;
+    return otherwise;
   }
 
   // Uses commands until the next event is queued (or none is left).
@@ -103,16 +112,16 @@ class Runner {
   void apply(const Command& c) {
     Canvas& canvas = platform_.canvas();
     switch (c.op) {
-      case Op::answer: platform_.queueAnswer(static_cast<int>(c.number)); break;
+      case Op::answer: platform_.queueAnswer(static_cast<int>(c.number), c.line); break;
       case Op::choose:
-        platform_.queueFileChoice(c.cancel ? std::nullopt : std::optional<std::string>(c.text));
+        platform_.queueFileChoice(c.cancel ? std::nullopt : std::optional<std::string>(c.text), c.line);
         break;
       case Op::print:
-        platform_.queuePrint(c.cancel ? std::nullopt : std::optional<std::string>(c.text));
+        platform_.queuePrint(c.cancel ? std::nullopt : std::optional<std::string>(c.text), c.line);
         break;
       case Op::printfont:
-        if (c.cancel) platform_.queuePrinterFont(std::nullopt);
-        else platform_.queuePrinterFont(PrinterFont{c.text, static_cast<int>(c.number), 400, false});
+        if (c.cancel) platform_.queuePrinterFont(std::nullopt, c.line);
+        else platform_.queuePrinterFont(PrinterFont{c.text, static_cast<int>(c.number), 400, false}, c.line);
         break;
       case Op::freespace: platform_.setFreeSpace(static_cast<std::uint64_t>(c.number)); break;
       case Op::clipboard: platform_.setClipboardPath(c.text); break;

@@ -5,8 +5,9 @@
 
 namespace qv::replay {
 
-// Runs the script file; returns the exit status: 0 all held, 1 an expectation failed,
-// 2 a malformed line or a command after the program ended.
+// Runs the script file; returns the exit status: 0 all held, 1 an expectation failed or
+// an answer, choice, print or printer font was never used, 2 a malformed line or a
+// command after the program ended.
 int runScriptFile(const std::string& path);
 int runScript(const std::string& text, const std::string& folder);
 

@@ -204,6 +204,7 @@ ParseResult parseScript(const std::string& text, const std::string& folder) {
     }
     Command c;
     c.line = lineNumber;
+    c.source = line;
     if (!parseCommand(line, folder, c)) {
       result.errorLine = lineNumber;
       result.error = "malformed command: " + line;

@@ -25,6 +25,7 @@ struct Command {
   bool cancel = false;    // choose / print / printfont cancel
   DateTime when;          // today
   bool applied = false;   // used up before the program started
+  std::string source;     // the command as written, without repeat and comment
 };
 
 bool isEvent(Op op);

@@ -311,7 +311,7 @@ constexpr CatalogueEntry kGerman[] = {
     {info, 96, ""},
     {info, 97, "Beenden:"},
     {info, 98, ""},
-    {info, 99, "\"OK, ZURÜCK\" führt zurück ins Hauptmenü, und \"Ende\" im Hauptmenü"},
+    {info, 99, "\"ABBRUCH\" führt zurück ins Hauptmenü, und \"Ende\" im Hauptmenü"},
     {info, 100, "beendet das Programm nach einer Rückfrage. Die Schließen-Taste des"},
     {info, 101, "Fensters stellt auf jedem Bildschirm dieselbe Frage."},
     {info, 102, ""},
