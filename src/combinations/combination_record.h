@@ -58,4 +58,12 @@ struct CombinationRecord {
   std::array<std::uint8_t, 2> futureSlotChanged{};
 };
 
+// The upper right view of the combination screen: a scrolling table or a graph of the
+// last valuation. Kept for the whole run; zero at start-up.
+struct CombinationViewState {
+  std::uint8_t combinationView = 0;       // 0 table, 1 graph
+  std::uint8_t combinationViewDrawn = 0;  // the view last drawn; 99 forces a redraw
+  std::int16_t firstTableRow = 0;         // row of the table's lowest line; 0: not placed yet
+};
+
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "files/name_rules.h"
 #include "bonds/bond_printout.h"
+#include "combinations/combination_printout.h"
 #include "futures/future_printout.h"
 #include "options/warrant_printout.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr std::uint64_t screenImageBytes = 639ull * 421ull * 4ull;
 
 // The printouts of the four modules; each screen registers its own here.
-constexpr Printout printouts[5] = {nullptr, printWarrant, printFuture, printBond, nullptr};
+constexpr Printout printouts[5] = {nullptr, printWarrant, printFuture, printBond, printCombination};
 
 void copyToClipboard(AppState& s) {
   Platform& p = s.platform;

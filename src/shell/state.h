@@ -65,6 +65,7 @@ struct AppState {
   std::uint8_t currentBondSlot = 0;
   std::uint8_t lastBondScreenSlot = 0;  // the bond slot the bond screen was left with
   CombinationRecord combination;
+  CombinationViewState combinationView;
 
   // Output.
   std::string printJobName;

@@ -1,0 +1,9 @@
+#include "combinations/combination_view.h"
+
+namespace qv {
+
+void drawCombinationView(AppState&) {}
+void handleCombinationViewClick(AppState&) {}
+void refreshCombinationToggle(AppState&) {}
+
+}  // namespace qv

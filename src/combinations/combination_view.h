@@ -1,0 +1,23 @@
+// The upper right area of the combination screen: the last valuation as a table of 14
+// scrolling rows (underlying price, the combination's value, net profit) or as a graph
+// of the net profit, with the toggle below that chooses between them.
+#pragma once
+
+#include "shell/state.h"
+
+namespace qv {
+
+// Draws the table or the graph for s.combinationView (places the table around today's
+// price the first time). Called after every valuation, after a scroll or view change,
+// on entry and after a repaint.
+void drawCombinationView(AppState& s);
+
+// A click with x > 410 on the combination screen: scrolls the table (5 < y < 220, table
+// shown) or chooses the table or the graph (223 < y < 244); other clicks do nothing.
+void handleCombinationViewClick(AppState& s);
+
+// Run first by every refresh of the combination's figures: when the chosen view is not
+// the one drawn, draws the toggle, clears the area and draws the view.
+void refreshCombinationToggle(AppState& s);
+
+}  // namespace qv
