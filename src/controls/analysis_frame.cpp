@@ -14,11 +14,13 @@ namespace {
 
 struct Layout {
   int bottom, buttonTop, buttonBottom;
+  int clickTop, clickBottom;  // a click on the RETURN and PRINT row: clickTop < y < clickBottom
 };
 
 Layout layoutOf(const AnalysisScreen& screen) {
-  if (screen.module == 4) return {419, combinationButtonTop, combinationButtonBottom};
-  return {399, buttonTop, buttonBottom};
+  if (screen.module == 4)
+    return {419, combinationButtonTop, combinationButtonBottom, combinationButtonTop, combinationButtonBottom};
+  return {399, buttonTop, buttonBottom, buttonTop - 1, buttonBottom + 1};
 }
 
 void drawScreen(AppState& s, const AnalysisScreen& screen, const Layout& l) {
@@ -133,7 +135,7 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
       p.setInputEnabled(true);
       continue;
     }
-    if (inside(y, l.buttonTop - 1, l.buttonBottom + 1)) {
+    if (inside(y, l.clickTop, l.clickBottom)) {
       if (inside(x, 20, 100)) {
         pressedButton(s.canvas, 20, 100, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 43));
         s.activeModule = 0;
@@ -161,7 +163,12 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
       }
     }
     if (inside(x, 341, 398)) {
+      const std::uint8_t mode = s.finalOrActual;
       handleControlColumn(s);
+      if (screen.modeSwitched && s.finalOrActual != mode) {
+        screen.modeSwitched();
+        continue;
+      }
       if (screen.currentSlot && s.selectedSlot != *screen.currentSlot) {
         settle();
         *screen.currentSlot = s.selectedSlot;
@@ -179,6 +186,7 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
       break;
     }
   }
+  if (screen.leave) screen.leave();
   if (screen.lastSlot && screen.currentSlot) *screen.lastSlot = *screen.currentSlot;
   s.moduleScreen.reset();
   if (screen.module == 4) p.setDrawingHeight(400);

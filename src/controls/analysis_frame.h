@@ -33,6 +33,12 @@ struct AnalysisScreen {
   // The calculation buttons of the button row (GO of the input panel, RESTORE, GO of
   // the what-if panel); the frame draws them raised when set and calls them on a click.
   std::function<void()> actualGo, restore, whatIfGo;
+  // Runs when the control column changed finalOrActual (the combination screen's
+  // Final/Actual switch); the frame then goes back to waiting without onClick.
+  std::function<void()> modeSwitched;
+  // Runs once when the screen is left (RETURN or a tab), after settle and before the
+  // saved image is released and the window shrinks back; not before PRINT.
+  std::function<void()> leave;
 };
 
 // The calculation buttons, all on the button row y 370 ... 395.
@@ -56,8 +62,9 @@ void editNameField(AppState& s, std::string& name);
 // Runs the screen until RETURN (activeModule 0) or a tab to another module. Layout:
 // backdrop, control column, drawLayout, RETURN and PRINT, then the saved image. Each
 // accepted click is tested in this order: the results line (openWhatIf), RETURN, PRINT,
-// the control column (slot change, tab), then onClick. A declined quit question and a
-// repaint change nothing but the picture.
+// the control column (slot change, Final/Actual switch, tab), then onClick. A declined
+// quit question and a repaint change nothing but the picture; a repaint puts the saved
+// image back and sets redrawLabels, so showResults draws what the image lacks.
 void runAnalysisFrame(AppState& s, const AnalysisScreen& screen);
 
 // The button row of the warrant, future and bond screens, and its place on the
