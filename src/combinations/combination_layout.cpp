@@ -1,0 +1,246 @@
+#include "combinations/combination_layout.h"
+
+#include <string>
+
+#include "combinations/combination_actions.h"
+#include "controls/analysis_frame.h"
+#include "controls/draw.h"
+#include "controls/figures.h"
+#include "controls/format.h"
+#include "controls/screen_layout.h"
+
+namespace qv {
+
+namespace {
+
+constexpr TextTable G = TextTable::general, W = TextTable::warrant, C = TextTable::combination;
+
+// Label style and detail style of the left panel, ending before x `limit` (the next
+// text or field): a text too wide for its font there takes the next smaller one.
+void fitted(AppState& s, int x, int y, const std::string& t, int limit, std::initializer_list<FontId> fonts) {
+  Canvas& c = s.canvas;
+  FontId chosen = *(fonts.end() - 1);
+  for (FontId f : fonts) {
+    c.setFont(f);
+    if (x + c.textWidth(t) <= limit) {
+      chosen = f;
+      break;
+    }
+  }
+  drawText(c, x, y, t, chosen, colour::darkRed, colour::lightGrey);
+}
+void label(AppState& s, int x, int y, const std::string& t, int limit = 327) {
+  fitted(s, x, y, t, limit, {FontId::font13, FontId::font11, FontId::font10});
+}
+void detail(AppState& s, int x, int y, const std::string& t, int limit = 327) {
+  fitted(s, x, y, t, limit, {FontId::font11, FontId::font10});
+}
+void heading(AppState& s, int x, int y, const std::string& t) {
+  drawText(s.canvas, x, y, t, FontId::font10, colour::black, colour::white);
+}
+void percentSign(AppState& s, int x, int y) {
+  drawText(s.canvas, x, y, "%", FontId::font13, colour::black, colour::white);
+}
+
+void line(Canvas& c, int x1, int y1, int x2, int y2) {
+  c.setPenWidth(1);
+  c.setPen(colour::black);
+  c.line(x1, y1, x2, y2);
+}
+
+void fill(Canvas& c, Rgb colour, int x1, int y1, int x2, int y2) {
+  c.setPenWidth(1);
+  c.setFillStyle(FillStyle::solid);
+  c.setPen(colour);
+  c.filledBox(x1, y1, x2, y2);
+}
+
+// A white input field inside its black frame, the frame one pixel outside the field.
+void inputField(Canvas& c, int x1, int y1, int x2, int y2) {
+  fill(c, colour::white, x1, y1, x2, y2);
+  c.setPen(colour::black);
+  c.outlineBox(x1 - 1, y1 - 1, x2 + 1, y2 + 1);
+}
+
+// A number inside a label: never cut, its sign always kept.
+std::string num(double value, int width, int decimals) { return fittedNumber(value, width, decimals); }
+
+std::string maturity(AppState& s, int day, int month, int year) {
+  const std::string& m = s.monthNames[static_cast<std::size_t>(month >= 0 && month <= 12 ? month : 0)];
+  return s.text(C, 0) + num(day, 3, 0) + ". " + m + fittedFixed(year, 4, 0);
+}
+
+void drawShares(AppState& s) {
+  Canvas& c = s.canvas;
+  const OptionRecord& o = s.optionSlots[0];
+  inputField(c, 201, 7, 256, 32);
+  inputField(c, 264, 7, 325, 32);
+  line(c, 4, 33, 328, 33);
+  label(s, 5, 4, s.text(C, 11) + " " + o.securityName, 199);
+  label(s, 5, 17, s.text(W, 33) + num(o.underlyingPrice, 6, 1), 137);
+  label(s, 138, 17, "Div:" + num(o.dividend, 5, 2), 199);
+  percentSign(s, 243, 17);
+  heading(s, 210, 7, s.text(C, 7));
+}
+
+const std::string& optionTypeWord(AppState& s, int type) {
+  return s.text(W, type == 1 ? 8 : type == 3 ? 9 : 7);
+}
+
+void drawOption(AppState& s, int j, const PositionFault& fault) {
+  Canvas& c = s.canvas;
+  const OptionRecord& o = s.optionSlots[static_cast<std::size_t>(j)];
+  const int y0 = 34 + 50 * j;
+  if (fault.any()) {
+    label(s, 5, y0 + 1, "Option " + std::to_string(j + 1) + " :");
+    if (fault.wrongUnderlyingPrice) label(s, 80, y0 + 1, s.text(C, 4));
+    if (fault.wrongDividend) label(s, 80, y0 + 16, s.text(C, 6));
+    if (fault.noRemainingLife) label(s, 80, y0 + 31, s.text(C, 5));
+  }
+  line(c, 4, y0 + 49, 328, y0 + 49);
+  if (fault.any()) return;
+  inputField(c, 264, y0 + 10, 325, y0 + 35);
+  label(s, 5, y0, optionTypeWord(s, o.optionType) + ": " + o.securityName, 199);
+  label(s, 200, y0, num(o.warrantPrice, 7, 1), 262);
+  detail(s, 5, y0 + 15, maturity(s, o.maturityDay, o.maturityMonth, o.maturityYear), 112);
+  detail(s, 113, y0 + 15, "= " + num(o.remainingLife, 6, 3) + s.text(G, 29), 262);
+  detail(s, 5, y0 + 26, s.text(C, 1) + num(o.strikePrice, 7, 1), 112);
+  detail(s, 113, y0 + 26, s.text(C, 2) + num(o.assetsPerWarrant, 8, 2), 262);
+  detail(s, 5, y0 + 37, s.text(G, 27) + num(o.impliedVolatility, 4, 0), 112);
+  detail(s, 113, y0 + 37, s.text(G, 30) + num(o.yearlyYield * 100, 6, 2) + " %", 224);
+  detail(s, 225, y0 + 37, s.text(W, 29), 279);
+  double g = o.warrantPrice > 0 ? o.underlyingPrice / o.warrantPrice * o.assetsPerWarrant : 0;
+  if (o.optionType != 2) g = -g;
+  detail(s, 280, y0 + 37, num(g, 6, 2));
+}
+
+void drawFuture(AppState& s, int k, const PositionFault& fault, bool inUse) {
+  Canvas& c = s.canvas;
+  const int y = 184 + 33 * k;
+  const FutureRecord& f = s.futureSlots[static_cast<std::size_t>(k)];
+  if (!inUse) {
+    label(s, 5, y + 1, "Future " + std::to_string(k + 1) + " :");
+    if (fault.wrongUnderlyingPrice) label(s, 80, y + 1, s.text(C, 4));
+    if (fault.noRemainingLife) label(s, 80, y + 17, s.text(C, 5));
+    return;
+  }
+  inputField(c, 201, y + 3, 256, y + 28);
+  inputField(c, 264, y + 3, 325, y + 28);
+  label(s, 5, y, "Future: " + f.securityName + num(f.futurePrice, 7, 1), 199);
+  detail(s, 5, y + 16, maturity(s, f.maturityDay, f.maturityMonth, f.maturityYear), 107);
+  detail(s, 108, y + 16,
+         "=" + num(f.lifeUsed, 6, 3) + s.text(G, 29) + " " + num(f.interestRate * 100, 4, 1) + " %", 199);
+  heading(s, 202, y + 4, s.text(C, 9));
+  percentSign(s, 243, y + 13);
+}
+
+void drawBond(AppState& s, int b, bool inUse) {
+  Canvas& c = s.canvas;
+  const int y = 250 + 44 * b;
+  const BondRecord& r = s.bondSlots[static_cast<std::size_t>(b)];
+  const std::string& word = s.text(TextTable::bond, 13);
+  if (!inUse) {
+    label(s, 5, y + 18, word + " " + std::to_string(b + 1) + " :  " + s.text(C, 5));
+    return;
+  }
+  inputField(c, 201, y + 17, 256, y + 42);
+  inputField(c, 264, y + 17, 325, y + 42);
+  label(s, 5, y, word + ": " + r.securityName, 179);
+  label(s, 180, y, num(r.bondPrice, 10, 2));
+  detail(s, 5, y + 15, maturity(s, r.maturityDay, r.maturityMonth, r.maturityYear), 109);
+  detail(s, 110, y + 15, "= " + num(r.lifeUsed, 6, 3) + s.text(G, 29), 199);
+  const double rate = r.bondComputeMode == 2 ? r.bondYield : r.marketRate;
+  detail(s, 5, y + 27,
+         num(r.redemption, 8, 1) + num(r.couponPerYear, 8, 2) + "                =" + num(rate * 100, 6, 2) + " %", 152);
+  detail(s, 153, y + 27, "Vola:" + num(r.vola, 6, 2), 199);
+  heading(s, 210, y + 17, s.text(C, 7));
+  percentSign(s, 243, y + 27);
+}
+
+void drawAccount(AppState& s) {
+  Canvas& c = s.canvas;
+  fill(c, colour::white, 149, 338, 256, 363);
+  fill(c, colour::white, 264, 338, 325, 363);
+  line(c, 4, 364, 328, 364);
+  c.setPen(colour::black);
+  for (const Box& b : {Box{148, 337, 200, 351}, Box{148, 351, 200, 364}, Box{200, 337, 257, 364},
+                       Box{263, 337, 326, 364}})
+    c.outlineBox(b.x1, b.y1, b.x2, b.y2);
+  label(s, 5, 343, s.text(C, 10), 147);
+  percentSign(s, 243, 348);
+  heading(s, 202, 338, s.text(C, 8));
+  label(s, 5, 368, s.text(C, 3));
+}
+
+void drawWhatIfPanel(AppState& s) {
+  Canvas& c = s.canvas;
+  fill(c, colour::white, 410, 254, 636, 399);
+  c.setPen(colour::black);
+  c.outlineBox(410, 254, 637, 399);
+  c.outlineBox(411, 253, 637, 400);
+  for (const Box& b : {Box{520, 278, 590, 297}, Box{520, 308, 590, 327}, Box{520, 338, 590, 357}})
+    c.outlineBox(b.x1, b.y1, b.x2, b.y2);
+  constexpr Label labels[] = {{415, 257, G, 7}, {415, 280, G, 27}, {415, 310, G, 31}, {415, 340, G, 10}};
+  drawLabels(s, labels, FontId::font13);
+  for (int y : {280, 310}) drawText(c, 605, y, "%", FontId::font13, colour::darkRed, colour::white);
+  constexpr Label captions[] = {{416, 298, C, 19}, {416, 328, C, 19}, {416, 358, G, 21}};
+  drawLabels(s, captions, FontId::font10);
+  for (CalcButton b : {CalcButton::restore, CalcButton::whatIfGo}) {
+    const ButtonRect r = calcButton(b);
+    raisedButton(c, r.left, r.right, r.top, r.bottom, s.text(G, r.captionIndex));
+  }
+}
+
+}  // namespace
+
+void drawCombinationFrame(AppState& s) {
+  Canvas& c = s.canvas;
+  fill(c, colour::lightGrey, 410, 1, 636, 19);
+  drawText(c, 415, 2, s.text(C, 12), FontId::font13, colour::black, colour::lightGrey);
+  fill(c, colour::white, 410, 20, 636, 243);
+  c.setPen(colour::black);
+  c.outlineBox(410, 0, 636, 243);
+  c.outlineBox(411, 0, 636, 244);
+  c.outlineBox(410, 226, 525, 243);
+  c.outlineBox(525, 226, 639, 243);
+  raisedButton(c, 1, 330, 1, 419, "");
+  raisedButton(c, comboGoLeft, comboGoRight, combinationButtonTop, combinationButtonBottom, s.text(G, 23));
+  drawShares(s);
+}
+
+PositionsDrawn drawCombinationPositions(AppState& s) {
+  Canvas& c = s.canvas;
+  CombinationContext ctx = combinationContext(s);
+  const PositionFaults faults = checkPositions(s.combination, ctx);
+  const auto& inUse = s.combination.positionInUse;
+  for (int j = 0; j < 3; ++j) {
+    // Each block starts from the panel's face, so a block drawn again leaves nothing
+    // of the one before.
+    fill(c, colour::lightGrey, 4, 35 + 50 * j, 327, 82 + 50 * j);
+    drawOption(s, j, faults[static_cast<std::size_t>(j)]);
+  }
+  fill(c, colour::lightGrey, 4, 184, 327, 388);
+  if (s.finalOrActual == 1) {
+    for (int k = 0; k < 2; ++k) drawFuture(s, k, faults[static_cast<std::size_t>(3 + k)], inUse[3 + k] != 0);
+    line(c, 4, 216, 328, 216);
+    line(c, 4, 249, 328, 249);
+    for (int b = 0; b < 2; ++b) drawBond(s, b, inUse[5 + b] != 0);
+    line(c, 4, 293, 328, 293);
+    line(c, 4, 337, 328, 337);
+    drawAccount(s);
+    drawWhatIfPanel(s);
+  } else {
+    c.setPenWidth(1);
+    c.setPen(colour::yellow);
+    c.setPaper(colour::white);
+    c.setFillStyle(FillStyle::checker);
+    // The box's own outline falls outside the clip, so the pattern runs to the edges.
+    c.clip(410, 253, 636 - 410, 400 - 253);
+    c.filledBox(409, 252, 637, 401);
+    c.clipOff();
+  }
+  c.setFillStyle(FillStyle::solid);
+  return inUse;
+}
+
+}  // namespace qv
