@@ -1,0 +1,82 @@
+// The whole program's state on the scripted platform, today 15 June 2026, with helpers
+// that value slots the way their own screens do, queue clicks and run the combination
+// screen over them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "bonds/bond_engine.h"
+#include "combinations/combination_screen.h"
+#include "futures/future_engine.h"
+#include "options/warrant_inputs.h"
+#include "platform/scripted_platform.h"
+#include "shell/startup.h"
+
+namespace qv::test {
+
+class CombinationScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform.setNow({2026, 6, 15, 12, 0, 0});
+    s = std::make_unique<AppState>(platform);
+    startUp(*s);
+    platform.openWindow("Quorvane");
+    s->activeModule = 4;
+  }
+
+  // Option slot j as the worked call of the warrant screen (S = K = 1000, W = 40, 7 %,
+  // maturity 15 December 2026), valued in implied mode by the warrant screen's GO.
+  void valueOption(int j, double warrantPrice = 40) {
+    s->currentOptionSlot = static_cast<std::uint8_t>(j);
+    OptionRecord& o = s->optionSlots[static_cast<std::size_t>(j)];
+    o.maturityMonth = 12;
+    o.warrantPrice = warrantPrice;
+    computeActualValues(*s);
+    s->currentOptionSlot = 0;
+  }
+  // Future slot k (spot 1000, 6 %) maturing 15 December 2026, valued by its GO.
+  void valueFuture(int k) {
+    FutureRecord& f = s->futureSlots[static_cast<std::size_t>(k)];
+    f.maturityMonth = 12;
+    computeFutureFull(f, s->futureEngine, s->today());
+  }
+  // Bond slot b (7.5 % coupon at a market rate of 7.5 %) maturing in June 2031.
+  void valueBond(int b) {
+    BondRecord& r = s->bondSlots[static_cast<std::size_t>(b)];
+    r.maturityYear = 2031;
+    computeBondFull(r, s->today());
+  }
+
+  void click(int x, int y, int buttons = button::left) {
+    platform.queueEvent({EventKind::mouse, x, y, buttons});
+    platform.queueEvent({EventKind::mouse, x, y, 0});
+  }
+  // Runs the screen over the queued events; true when it was left, false when it still
+  // waited once the events ran out.
+  bool run() {
+    try {
+      runCombinationScreen(*s);
+      return true;
+    } catch (const ScriptEnd&) {
+      return false;
+    }
+  }
+
+  // The trimmed text visible with its corner at (x, y); "<none>" when none.
+  std::string textAt(int x, int y) const {
+    std::string found = "<none>";
+    for (const VisibleText& t : s->canvas.visibleTexts())
+      if (t.x == x && t.y == y) found = t.text;
+    const std::size_t first = found.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return found.substr(first, found.find_last_not_of(' ') - first + 1);
+  }
+
+  ScriptedPlatform platform;
+  std::unique_ptr<AppState> s;
+};
+
+}  // namespace qv::test
