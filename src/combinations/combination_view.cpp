@@ -1,9 +1,225 @@
 #include "combinations/combination_view.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "common/saturate.h"
+#include "controls/draw.h"
+#include "controls/figures.h"
+#include "controls/format.h"
+#include "controls/whatif_view.h"
+
 namespace qv {
 
-void drawCombinationView(AppState&) {}
-void handleCombinationViewClick(AppState&) {}
-void refreshCombinationToggle(AppState&) {}
+namespace {
+
+// The area inside the white panel's frame; the frame's right column is x 636.
+constexpr int areaLeft = 412, areaTop = 20, areaRight = 635, areaBottom = 225;
+
+// Table: 14 lines from y 202 upwards, 14 pixels apart, the lowest price at the bottom.
+constexpr int tableLines = 14;
+constexpr int lowestLineY = 202, linePitch = 14;
+// Columns and the pixels each figure may cover: a figure too wide for its column gives
+// up its leading blanks, then its decimals, and never runs into the next column.
+constexpr int priceX = 413, valueX = 470, netX = 553;
+constexpr int priceRoom = valueX - priceX, valueRoom = netX - valueX, netRoom = areaRight + 1 - netX;
+constexpr int scrollHintX = 430, scrollHintY = 216;
+
+// Graph: the zero line at y 120, the largest absolute row value 100 pixels from it, the
+// rows across 230 pixels from x 410.
+constexpr int graphLeft = 410, zeroY = 120;
+constexpr double graphHeight = 100, graphWidth = 230;
+constexpr int tickTop = 220, tickBottom = 226;
+constexpr int tickX[4] = {456, 502, 548, 594};
+constexpr int tickLabelX[4] = {441, 487, 533, 579};
+constexpr int tickLabelY = 213;
+constexpr int profitY = 100, lossY = 133;
+
+// Toggle cells below the area.
+struct ToggleCell {
+  int x1, y1, x2, y2;
+  int captionX, captionY;
+  int captionIndex;  // combinationTexts
+};
+constexpr ToggleCell toggleCells[2] = {
+    {412, 227, 524, 242, 445, 227, 13},
+    {526, 227, 636, 242, 550, 227, 14},
+};
+constexpr int toggleSplitX = 525;
+
+// Click bands (strict).
+constexpr int scrollBandTop = 5, scrollBandBottom = 220;
+constexpr int toggleBandTop = 223, toggleBandBottom = 244;
+constexpr int viewLeft = 410;
+
+int priceStepOf(const AppState& s) { return std::max<int>(s.combination.priceStep, 1); }
+
+// The last row the table and the graph show: option slot 0's last row, or twice
+// today's price in rows while that slot was never valued; 1 ... 1000.
+int lastShownRow(const AppState& s) {
+  int n = s.optionSlots[0].rowCount;
+  if (n <= 0) {
+    const double rows = std::floor(s.optionSlots[0].underlyingPrice / priceStepOf(s));
+    n = saturateCast<std::int32_t>(2 * rows);
+  }
+  return std::clamp(n, 1, kCombinationRows - 1);
+}
+
+// Places the table around today's price the first time (today's price on the eighth
+// line, the lowest line at row 1 or above) and keeps it below the last shown row.
+void placeTable(AppState& s, int lastRow) {
+  std::int16_t& first = s.combinationView.firstTableRow;
+  if (first == 0) {
+    const int todayRow = saturateCast<std::int32_t>(s.optionSlots[0].underlyingPrice) / priceStepOf(s);
+    first = static_cast<std::int16_t>(std::clamp(todayRow - 7, 1, kCombinationRows - 1));
+  }
+  if (first >= lastRow - (tableLines - 1)) first = static_cast<std::int16_t>(lastRow - (tableLines - 1));
+}
+
+void clearArea(Canvas& c) {
+  c.setPenWidth(1);
+  c.setFillStyle(FillStyle::solid);
+  c.setPen(colour::white);
+  c.filledBox(areaLeft, areaTop, areaRight, areaBottom);
+}
+
+// A figure in the column x ... x + room - 1 of a table line: the screen form with its
+// doubled leading blanks, dropping as many of them as the column needs, so figures stay
+// aligned on the right. A figure still too wide gives up decimals (shownFigure); one
+// that font13 cannot hold at all is set in font11, two pixels lower.
+void drawColumnFigure(Canvas& c, int x, int y, int room, double value, int width, int decimals) {
+  c.setPenWidth(1);
+  c.setFillStyle(FillStyle::solid);
+  c.setPen(colour::white);
+  c.filledBox(x, y, x + room - 1, y + linePitch - 1);
+  c.setFont(FontId::font13);
+  const FigureFormat f = fitFigure(value, width, decimals);
+  std::string text = formatNumber(value, f.width, f.decimals);
+  while (c.textWidth(text) > room && !text.empty() && text.front() == ' ') text.erase(0, 1);
+  int top = y;
+  if (c.textWidth(text) > room) text = shownFigure(c, value, width, decimals, room);
+  if (text.front() == '#') {
+    c.setFont(FontId::font11);
+    text = shownFigure(c, value, width, decimals, room);
+    top = y + 2;
+  }
+  c.setPen(colour::black);
+  c.setPaper(colour::white);
+  c.text(x, top, text);
+  c.setFont(FontId::font13);
+}
+
+// The 14 lines, drawn from the top down so that no line's cleared band covers the
+// corner of a line already drawn; the hint last, over the lowest line's empty foot.
+void drawTable(AppState& s) {
+  Canvas& c = s.canvas;
+  const CombinationRecord& r = s.combination;
+  const int step = priceStepOf(s);
+  for (int line = tableLines - 1; line >= 0; --line) {
+    const int k = std::clamp(s.combinationView.firstTableRow + line, 1, kCombinationRows - 1);
+    const int y = lowestLineY - linePitch * line;
+    const double value = r.combinationValues[static_cast<std::size_t>(k)];
+    drawColumnFigure(c, priceX, y, priceRoom, static_cast<double>(k) * step, 6, 1);
+    drawColumnFigure(c, valueX, y, valueRoom, value, 10, 1);
+    drawColumnFigure(c, netX, y, netRoom, value + r.costBasis, 11, 1);
+  }
+  c.clip(areaLeft, areaTop, areaRight - areaLeft, areaBottom - areaTop);
+  drawText(c, scrollHintX, scrollHintY, s.text(TextTable::general, 41), FontId::font10, colour::black,
+           colour::white);
+  c.clipOff();
+}
+
+// The net profit of rows 0 ... lastRow in red over the price axis, profit upwards.
+// The largest absolute row value among the drawn rows lies 100 pixels from the zero line.
+void drawGraph(AppState& s, int lastRow) {
+  Canvas& c = s.canvas;
+  const CombinationRecord& r = s.combination;
+  clearArea(c);
+
+  c.setFont(FontId::font10);
+  for (int m = 0; m < 4; ++m) {
+    const double price = static_cast<double>(lastRow) * 0.2 * (m + 1) * priceStepOf(s);
+    drawText(c, tickLabelX[m], tickLabelY, fittedNumber(price, 5, 0), FontId::font10, colour::black,
+             colour::white);
+  }
+  c.setPen(colour::black);
+  c.setPenWidth(1);
+  for (int x : tickX) c.line(x, tickTop, x, tickBottom);
+  drawText(c, areaLeft, profitY, s.text(TextTable::combination, 15), FontId::font10, colour::black,
+           colour::white);
+  drawText(c, areaLeft, lossY, s.text(TextTable::combination, 16), FontId::font10, colour::black,
+           colour::white);
+
+  double largest = 0;
+  for (int i = 0; i <= lastRow; ++i)
+    largest = std::max(largest, std::abs(r.combinationValues[static_cast<std::size_t>(i)]));
+  if (!(largest > 0) || !std::isfinite(largest)) largest = 1;
+  const double across = graphWidth / lastRow;
+  const double up = graphHeight / largest;
+
+  c.clip(areaLeft, areaTop, areaRight - areaLeft, areaBottom - areaTop);
+  c.setPen(colour::black);
+  c.line(graphLeft, zeroY, areaRight + 2, zeroY);
+  c.setPen(colour::red);
+  int x0 = graphLeft, y0 = zeroY;
+  for (int i = 0; i <= lastRow; ++i) {
+    const double net = r.combinationValues[static_cast<std::size_t>(i)] + r.costBasis;
+    const int x = graphPixel(graphLeft + i * across);
+    const int y = graphPixel(zeroY - net * up);
+    c.line(x0, y0, x, y);
+    x0 = x;
+    y0 = y;
+  }
+  c.clipOff();
+  c.setPen(colour::black);
+}
+
+void drawToggle(AppState& s) {
+  Canvas& c = s.canvas;
+  c.setPenWidth(1);
+  c.setFillStyle(FillStyle::solid);
+  for (int v = 0; v < 2; ++v) {
+    const ToggleCell& cell = toggleCells[v];
+    const bool chosen = (s.combinationView.combinationView == 0) == (v == 0);
+    const Rgb face = chosen ? colour::black : colour::white;
+    c.setPen(face);
+    c.filledBox(cell.x1, cell.y1, cell.x2, cell.y2);
+    drawText(c, cell.captionX, cell.captionY, s.text(TextTable::combination, cell.captionIndex),
+             FontId::font13, chosen ? colour::yellow : colour::black, face);
+  }
+}
+
+}  // namespace
+
+void drawCombinationView(AppState& s) {
+  const int lastRow = lastShownRow(s);
+  placeTable(s, lastRow);
+  if (s.combinationView.combinationView == 0)
+    drawTable(s);
+  else
+    drawGraph(s, lastRow);
+}
+
+void handleCombinationViewClick(AppState& s) {
+  if (!(s.mouseX > viewLeft)) return;
+  if (s.mouseY > scrollBandTop && s.mouseY < scrollBandBottom && s.combinationView.combinationView == 0) {
+    std::int16_t& first = s.combinationView.firstTableRow;
+    first = static_cast<std::int16_t>(std::clamp(first + s.clickDirection, 1, kCombinationRows - 1));
+    drawCombinationView(s);
+  }
+  if (s.mouseY > toggleBandTop && s.mouseY < toggleBandBottom)
+    s.combinationView.combinationView = s.mouseX < toggleSplitX ? 0 : 1;
+}
+
+void refreshCombinationToggle(AppState& s) {
+  CombinationViewState& v = s.combinationView;
+  if (v.combinationView == v.combinationViewDrawn) return;
+  drawToggle(s);
+  clearArea(s.canvas);
+  drawCombinationView(s);
+  v.combinationViewDrawn = v.combinationView;
+}
 
 }  // namespace qv

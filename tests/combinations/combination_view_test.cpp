@@ -1,0 +1,287 @@
+// The combination's table and graph on the scripted platform, with the records filled
+// through the combination's own checks, cash and valuation: the worked example under
+// Final and Actual, the first placement and both ends of the scrolling, the toggle and
+// its click bands, the graph's scale and zero line, and figures too wide for their
+// columns.
+#include "combinations/combination_view.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "combinations/combination_engine.h"
+#include "options/warrant_inputs.h"
+#include "platform/scripted_platform.h"
+#include "shell/startup.h"
+
+namespace qv {
+namespace {
+
+constexpr std::uint8_t kFinal = 0, kActual = 1;
+
+class CombinationView : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform = std::make_unique<ScriptedPlatform>();
+    platform->setNow({2026, 6, 15, 12, 0, 0});
+    s = std::make_unique<AppState>(*platform);
+    startUp(*s);
+    s->activeModule = 4;
+    // The panel's frames, as the screen draws them around the view.
+    s->canvas.setPen(colour::black);
+    s->canvas.setPenWidth(1);
+    s->canvas.outlineBox(410, 0, 636, 243);
+    s->canvas.outlineBox(411, 0, 636, 244);
+  }
+
+  OptionRecord& option0() { return s->optionSlots[0]; }
+
+  CombinationContext context() {
+    return CombinationContext{s->optionSlots, s->optionEngine, s->normal, s->futureSlots,
+                              s->futureEngine, s->bondSlots, s->finalOrActual, s->today()};
+  }
+
+  // The warrant screen's GO on option slot 0 (implied volatility 6 %, value table of
+  // 200 rows of 10 for the worked call).
+  void valueOnWarrantScreen() {
+    s->activeModule = 1;
+    computeActualValues(*s);
+    s->activeModule = 4;
+  }
+
+  // The worked call (S = K = 1000, W = 40, 7 %, six months) with 100 shares and 10 calls.
+  void workedExample() {
+    option0().maturityMonth = 12;
+    valueOnWarrantScreen();
+    s->combination.shareCount = 100;
+    s->combination.optionCount[0] = 10;
+  }
+
+  // The screen's GO: the checks, the cash figures and the valuation in the given mode.
+  void value(std::uint8_t mode) {
+    s->finalOrActual = mode;
+    CombinationContext ctx = context();
+    checkPositions(s->combination, ctx);
+    refreshCombinationCash(s->combination, ctx);
+    valueCombination(s->combination, ctx);
+  }
+
+  void refreshCash() {
+    CombinationContext ctx = context();
+    checkPositions(s->combination, ctx);
+    refreshCombinationCash(s->combination, ctx);
+  }
+
+  void click(int x, int y, int direction = 1) {
+    s->mouseX = static_cast<std::int16_t>(x);
+    s->mouseY = static_cast<std::int16_t>(y);
+    s->clickDirection = static_cast<std::int16_t>(direction);
+    handleCombinationViewClick(*s);
+  }
+
+  // The view as the screen shows it on entry.
+  void show() {
+    s->combinationView.combinationViewDrawn = 99;
+    refreshCombinationToggle(*s);
+  }
+
+  std::string textAt(int x, int y) const {
+    std::string found = "<none>";
+    for (const VisibleText& t : s->canvas.visibleTexts())
+      if (t.x == x && t.y == y) found = t.text;
+    const std::size_t first = found.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return found.substr(first, found.find_last_not_of(' ') - first + 1);
+  }
+
+  // Table line n (0 the lowest): price | value | net.
+  std::string line(int n) const {
+    const int y = 202 - 14 * n;
+    return textAt(413, y) + " | " + textAt(470, y) + " | " + textAt(553, y);
+  }
+
+  int redPixelsInArea() const {
+    int count = 0;
+    for (int y = 20; y <= 225; ++y)
+      for (int x = 412; x <= 635; ++x) count += s->canvas.pixel(x, y) == colour::red;
+    return count;
+  }
+
+  std::unique_ptr<ScriptedPlatform> platform;
+  std::unique_ptr<AppState> s;
+};
+
+TEST_F(CombinationView, WorkedExampleUnderFinalAndActual) {
+  workedExample();
+  value(kFinal);
+  show();
+  // Cost basis -(100 x 1000) - 10 x 40 = -100400. At maturity a call is worth
+  // max(0, price - 1000): at 1000 the shares alone, 100000, net -400; at 1060 the shares
+  // 106000 and the calls 10 x 60, 106600, net 6200.
+  EXPECT_EQ(line(0), "930.0 | 93000.0 | -7400.0");
+  EXPECT_EQ(line(7), "1000.0 | 100000.0 | -400.0");
+  EXPECT_EQ(line(13), "1060.0 | 106600.0 | 6200.0");
+  EXPECT_EQ(textAt(430, 216), "SCROLL: MOUSE LEFT / RIGHT");
+
+  value(kActual);
+  drawCombinationView(*s);
+  // Today the call is worth its price 40, so the net at 1000 is 0; at 1050 the net is
+  // 5446 (the call valued at 84.6 by the option engine at the implied 6 %).
+  EXPECT_EQ(line(7), "1000.0 | 100400.0 | 0.0");
+  EXPECT_EQ(textAt(553, 202 - 14 * 12), "5446.0");
+}
+
+TEST_F(CombinationView, PlacementAndScrollingLimits) {
+  // S = 100 on a grid of 1: today's price on the eighth line, rows 93 ... 106.
+  option0().underlyingPrice = 100;
+  option0().strikePrice = 100;
+  option0().warrantPrice = 4;
+  option0().maturityMonth = 12;
+  valueOnWarrantScreen();
+  ASSERT_EQ(option0().priceStep, 1);
+  s->combination.shareCount = 1;
+  value(kFinal);
+  option0().rowCount = 200;
+  show();
+  EXPECT_EQ(textAt(413, 202), "93.0");
+  EXPECT_EQ(textAt(413, 20), "106.0");
+  EXPECT_EQ(s->combinationView.firstTableRow, 93);
+
+  // Upwards the top line stops at row rowCount 200: rows 187 ... 200.
+  for (int i = 0; i < 120; ++i) click(500, 100, +1);
+  EXPECT_EQ(s->combinationView.firstTableRow, 187);
+  EXPECT_EQ(textAt(413, 20), "200.0");
+  EXPECT_EQ(textAt(413, 202), "187.0");
+  // Downwards the lowest line stops at row 1.
+  for (int i = 0; i < 300; ++i) click(500, 100, -1);
+  EXPECT_EQ(s->combinationView.firstTableRow, 1);
+  EXPECT_EQ(textAt(413, 202), "1.0");
+  EXPECT_EQ(textAt(413, 20), "14.0");
+}
+
+TEST_F(CombinationView, ClickBandsAndToggle) {
+  workedExample();
+  value(kFinal);
+  show();
+  EXPECT_EQ(s->canvas.pixel(420, 235), colour::black);  // Table chosen
+  EXPECT_EQ(s->canvas.pixel(600, 240), colour::white);
+  EXPECT_EQ(textAt(445, 227), "Table");
+  EXPECT_EQ(textAt(550, 227), "Graph");
+  const int placed = s->combinationView.firstTableRow;
+
+  struct Case {
+    int x, y, direction;
+    int firstRow;  // after the click
+    int view;
+  };
+  const Case cases[] = {
+      {411, 100, +1, placed + 1, 0},   // scroll up
+      {411, 100, -1, placed, 0},       // scroll down
+      {410, 100, +1, placed, 0},       // on the panel's left border: nothing
+      {500, 5, +1, placed, 0},         // on the band's top border
+      {500, 220, +1, placed, 0},       // on its bottom border
+      {500, 223, +1, placed, 0},       // between the bands
+      {500, 244, +1, placed, 0},       // below the toggle
+      {525, 230, +1, placed, 1},       // x 525 already chooses the graph
+      {500, 100, +1, placed, 1},       // no scrolling while the graph is chosen
+      {524, 230, -1, placed, 0},       // the table again, a right click as well
+  };
+  for (const Case& c : cases) {
+    click(c.x, c.y, c.direction);
+    EXPECT_EQ(s->combinationView.firstTableRow, c.firstRow) << c.x << "," << c.y;
+    EXPECT_EQ(s->combinationView.combinationView, c.view) << c.x << "," << c.y;
+  }
+
+  // The choice shows at the next refresh: toggle, cleared area, graph.
+  click(600, 230);
+  EXPECT_EQ(textAt(413, 202), "930.0");
+  refreshCombinationToggle(*s);
+  EXPECT_EQ(s->combinationView.combinationViewDrawn, 1);
+  EXPECT_EQ(s->canvas.pixel(420, 235), colour::white);
+  EXPECT_EQ(s->canvas.pixel(600, 240), colour::black);
+  EXPECT_EQ(textAt(413, 202), "<none>");
+  EXPECT_EQ(textAt(412, 100), "PROFIT");
+  EXPECT_EQ(textAt(412, 133), "LOSS");
+  // A second refresh draws nothing new.
+  s->canvas.setPen(colour::blue);
+  s->canvas.line(500, 50, 501, 50);
+  refreshCombinationToggle(*s);
+  EXPECT_EQ(s->canvas.pixel(500, 50), colour::blue);
+}
+
+TEST_F(CombinationView, GraphOfTheWorkedExampleIsScaledOnTheDrawnRows) {
+  workedExample();
+  value(kFinal);
+  s->combinationView.combinationView = 1;
+  show();
+  // Rows 0 ... 200 across 230 pixels (1.15 a row); the largest value among them is row
+  // 200's, 100 x 2000 + 10 x 1000 = 210000, 100 pixels from the zero line at y 120.
+  // Row 150: 150000 + 10 x 500 - 100400 = 54600, 26 pixels up: (582, 94); row 149:
+  // 53500, 25.5 up: (581, 94). Taken over all 1001 rows the scale would put them 5
+  // pixels up.
+  EXPECT_EQ(s->canvas.pixel(581, 94), colour::red);
+  EXPECT_EQ(s->canvas.pixel(581, 115), colour::white);
+  // Price marks at a fifth of 200 x 10 each; ticks below them.
+  EXPECT_EQ(textAt(441, 213), "400");
+  EXPECT_EQ(textAt(487, 213), "800");
+  EXPECT_EQ(textAt(533, 213), "1200");
+  EXPECT_EQ(textAt(579, 213), "1600");
+  for (int x : {456, 502, 548, 594}) EXPECT_EQ(s->canvas.pixel(x, 225), colour::black) << x;
+  // The curve is clipped inside the frame: the frame's right column stays black.
+  for (int y = 20; y <= 225; ++y) ASSERT_EQ(s->canvas.pixel(636, y), colour::black) << y;
+}
+
+TEST_F(CombinationView, GraphWithNothingHeldAndBeforeAnyValuation) {
+  // Nothing held: every row 0 and a cost basis of 0, a flat line on the zero line.
+  s->combinationView.combinationView = 1;
+  show();
+  for (int x = 412; x <= 635; ++x) ASSERT_EQ(s->canvas.pixel(x, 120), colour::red) << x;
+  EXPECT_EQ(redPixelsInArea(), 635 - 412 + 1);
+
+  // 100000 shares at 10000 before the first valuation: the rows are still 0, the net
+  // -1e9 lies about 1e11 pixels below; the curve leaves the area and draws nothing in it.
+  option0().underlyingPrice = 10000;
+  s->combination.shareCount = 100000;
+  refreshCash();
+  ASSERT_DOUBLE_EQ(s->combination.costBasis, -1e9);
+  show();
+  EXPECT_EQ(redPixelsInArea(), 0);
+  EXPECT_EQ(s->canvas.pixel(500, 120), colour::black);  // the zero line
+}
+
+TEST_F(CombinationView, FiguresTooWideForTheirColumns) {
+  // 100000 shares at 10000 and 10000 calls bought at 90000: cash -1e9 and -9e8, a cost
+  // basis of -1.9e9. At maturity the table's top row (price 10000) is worth the shares,
+  // 1e9; the net there is -9e8; at row 1 (price 10) the shares are worth 1e6, net
+  // -1899000000.
+  option0().underlyingPrice = 10000;
+  option0().strikePrice = 10000;
+  option0().warrantPrice = 400;
+  option0().maturityMonth = 12;
+  valueOnWarrantScreen();
+  option0().warrantPrice = 90000;
+  s->combination.shareCount = 100000;
+  s->combination.optionCount[0] = 10000;
+  value(kFinal);
+  ASSERT_DOUBLE_EQ(s->combination.costBasis, -1.9e9);
+  show();
+  EXPECT_EQ(textAt(413, 20), "10000");  // the price gives up its decimal
+  EXPECT_EQ(textAt(470, 20), "1000000000");
+  EXPECT_EQ(textAt(553, 20), "-900000000");
+  s->combinationView.firstTableRow = 1;
+  drawCombinationView(*s);
+  EXPECT_EQ(textAt(470, 202), "1000000.0");
+  EXPECT_EQ(textAt(553, 204), "-1899000000");  // set smaller, whole with its sign
+  // Every text of the table stays inside its column and the frame.
+  for (const VisibleText& t : s->canvas.visibleTexts()) {
+    if (t.y < 20 || t.y > 202 || t.x < 413) continue;
+    s->canvas.setFont(t.y % 14 == 8 ? FontId::font11 : FontId::font13);
+    const int right = t.x == 413 ? 469 : t.x == 470 ? 552 : 635;
+    EXPECT_LE(t.x + s->canvas.textWidth(t.text) - 1, right) << t.x << "," << t.y << " " << t.text;
+  }
+  for (int y = 20; y <= 225; ++y) ASSERT_EQ(s->canvas.pixel(636, y), colour::black) << y;
+}
+
+}  // namespace
+}  // namespace qv
