@@ -77,7 +77,7 @@ void drawShares(AppState& s) {
   inputField(c, 264, 7, 325, 32);
   line(c, 4, 33, 328, 33);
   label(s, 5, 4, s.text(C, 11) + " " + o.securityName, 199);
-  label(s, 5, 17, s.text(W, 33) + num(o.underlyingPrice, 6, 1), 137);
+  label(s, 5, 17, s.text(W, 33) + num(o.underlyingPrice, 6, 1), 133);
   label(s, 138, 17, "Div:" + num(o.dividend, 5, 2), 199);
   percentSign(s, 243, 17);
   heading(s, 210, 7, s.text(C, 7));

@@ -21,6 +21,8 @@ constexpr Area hotAreas[] = {
     {15, 5, 625, 235},     // about panel, info viewer, dialog panels
     {40, 195, 600, 250},   // keyboards and steppers
     {240, 355, 640, 420},  // OK buttons, combination rows
+    {145, 0, 330, 370},    // combination counts, per cents, FIXED / VARIABLE
+    {410, 250, 640, 400},  // what-if panels
 };
 
 }  // namespace
@@ -44,6 +46,8 @@ StreamStats runClickStream(std::uint64_t seed, std::uint64_t events) {
       if (left == 0) return;
       --left;
       ++stats.events;
+      // Only the combination screen draws 420 lines.
+      if (platform.drawingHeight() == 420) ++stats.combinationEvents;
       // Answers for whatever the next event may open.
       if (pick(0, 3) == 0) platform.queueAnswer(pick(1, 3) == 1 && pick(0, 30) == 0 ? 1 : pick(2, 3));
       if (pick(0, 5) == 0) platform.queuePrint(pick(0, 1) ? std::optional<std::string>("") : std::nullopt);

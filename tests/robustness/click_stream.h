@@ -12,6 +12,7 @@ struct StreamStats {
   std::uint64_t runs = 0;
   std::uint64_t alerts = 0;
   std::uint64_t pages = 0;
+  std::uint64_t combinationEvents = 0;  // events that found the combination screen waiting
 };
 
 StreamStats runClickStream(std::uint64_t seed, std::uint64_t events);

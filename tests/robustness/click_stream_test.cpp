@@ -17,7 +17,9 @@ TEST(ClickStream, SurvivesRandomClicks) {
   const StreamStats stats = runClickStream(20261216, streamLength(10000));
   EXPECT_GT(stats.runs, 1u) << "the stream also ends and restarts the program";
   EXPECT_GT(stats.alerts, 10u);
+  EXPECT_GT(stats.combinationEvents, stats.events / 50) << "the combination screen gets its share";
   RecordProperty("events", std::to_string(stats.events));
+  RecordProperty("combinationEvents", std::to_string(stats.combinationEvents));
 }
 
 }  // namespace
