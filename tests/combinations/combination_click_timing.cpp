@@ -1,0 +1,76 @@
+// Times clicks on the combination screen with three options, two futures and two bonds
+// in use under Actual: `combination_click_timing go N` clicks the bottom GO N times
+// (valuation and redraw of the view), `... empty N` clicks N times where nothing is;
+// each prints the milliseconds the clicks took. Not run by ctest.
+#include <QGuiApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bonds/bond_engine.h"
+#include "combinations/combination_screen.h"
+#include "futures/future_engine.h"
+#include "options/warrant_inputs.h"
+#include "platform/scripted_platform.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+  using namespace qv;
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s go|empty N\n", argv[0]);
+    return 2;
+  }
+  QGuiApplication app(argc, argv);
+  const bool go = std::string(argv[1]) == "go";
+  const long n = std::strtol(argv[2], nullptr, 10);
+  ScriptedPlatform platform;
+  platform.setNow({2026, 6, 15, 12, 0, 0});
+  AppState s(platform);
+  startUp(s);
+  for (std::uint8_t j = 0; j < 3; ++j) {
+    s.currentOptionSlot = j;
+    s.optionSlots[j].maturityMonth = 12;
+    computeActualValues(s);
+  }
+  s.currentOptionSlot = 0;
+  for (int k = 0; k < 2; ++k) {
+    s.futureSlots[k].maturityMonth = 12;
+    computeFutureFull(s.futureSlots[k], s.futureEngine, s.today());
+    s.bondSlots[k].maturityYear = 2031;
+    computeBondFull(s.bondSlots[k], s.today());
+  }
+  CombinationRecord& c = s.combination;
+  c.shareCount = 100;
+  c.optionCount = {10, -5, 3};
+  c.futureCount = {2, -1};
+  c.bondAmount = {10, 5};
+  c.accountAmount = 1000;
+  s.finalOrActual = 1;
+  s.activeModule = 4;
+
+  const int x = go ? 270 : 100, y = go ? 402 : 380;
+  // The clicks are queued, and the clock started, once the screen first waits:
+  // entering the screen is not timed.
+  std::chrono::steady_clock::time_point start;
+  bool started = false;
+  platform.onIdle = [&] {
+    if (started) return;
+    started = true;
+    for (long i = 0; i < n; ++i) {
+      platform.queueEvent({EventKind::mouse, x, y, button::left});
+      platform.queueEvent({EventKind::mouse, x, y, 0});
+    }
+    start = std::chrono::steady_clock::now();
+  };
+  try {
+    runCombinationScreen(s);
+  } catch (const ScriptEnd&) {
+  }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const int inUse = c.positionInUse[0] + c.positionInUse[1] + c.positionInUse[2] + c.positionInUse[3] +
+                    c.positionInUse[4] + c.positionInUse[5] + c.positionInUse[6];
+  std::printf("%s %ld clicks: %.1f ms (%.3f ms a click), %d positions in use\n", argv[1], n, ms, ms / n, inUse);
+  return 0;
+}
