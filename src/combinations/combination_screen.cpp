@@ -34,20 +34,32 @@ void switchMode(AppState& s, PositionsDrawn& drawn) {
   runCombinationGo(s);
 }
 
+// What the screen keeps between its hooks.
+struct ScreenState {
+  PositionsDrawn drawn{};      // positionInUse as the panels show it
+  bool figuresFresh = false;   // the click just handled drew every figure already
+};
+
 // Before every wait: after a repaint the view is drawn anew; a valuation that took a
 // position in or out of the combination redraws the panels; a pending valuation runs;
-// then every figure.
-void showFigures(AppState& s, PositionsDrawn& drawn) {
+// then every figure, unless the click handled last drew them and nothing came since.
+void showFigures(AppState& s, ScreenState& st) {
+  const bool fresh = st.figuresFresh;
+  st.figuresFresh = false;
   if (s.redrawLabels) {
     s.redrawLabels = 0;
     s.combinationView.combinationViewDrawn = 99;
+  } else if (fresh && st.drawn == s.combination.positionInUse && !s.combination.recalcPending) {
+    return;
   }
-  if (drawn != s.combination.positionInUse) drawModePanels(s, drawn);
+  if (st.drawn != s.combination.positionInUse) drawModePanels(s, st.drawn);
   if (s.combination.recalcPending) runCombinationGo(s);
   refreshCombinationFields(s);
 }
 
-void onClick(AppState& s) {
+// The clicks the frame hands on: GO, RESTORE and the what-if GO, the view, the fields;
+// then every figure and the click pause.
+void onClick(AppState& s, ScreenState& st) {
   const int x = s.mouseX, y = s.mouseY;
   if (inside(y, combinationButtonTop, combinationButtonBottom) && inside(x, comboGoLeft, comboGoRight))
     runCombinationGo(s);
@@ -60,13 +72,15 @@ void onClick(AppState& s) {
   if (x > 410) handleCombinationViewClick(s);
   applyCombinationClick(s);
   refreshCombinationFields(s);
+  st.figuresFresh = true;
   s.platform.pause(s.clickPause);
 }
 
 }  // namespace
 
 void runCombinationScreen(AppState& s) {
-  PositionsDrawn drawn{};
+  ScreenState st;
+  PositionsDrawn& drawn = st.drawn;
   AnalysisScreen screen;
   screen.module = 4;
   screen.backdrop = colour::yellow;
@@ -78,9 +92,12 @@ void runCombinationScreen(AppState& s) {
     refreshCombinationFields(s);
     drawCombinationView(s);
   };
-  screen.showResults = [&] { showFigures(s, drawn); };
-  screen.onClick = [&] { onClick(s); };
-  screen.modeSwitched = [&] { switchMode(s, drawn); };
+  screen.showResults = [&] { showFigures(s, st); };
+  screen.onClick = [&] { onClick(s, st); };
+  screen.modeSwitched = [&] {
+    st.figuresFresh = false;
+    switchMode(s, drawn);
+  };
   screen.leave = [&] { leaveCombination(s); };
   runAnalysisFrame(s, screen);
 }

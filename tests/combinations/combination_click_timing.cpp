@@ -1,10 +1,11 @@
 // Times clicks on the combination screen with three options, two futures and two bonds
 // in use under Actual: `combination_click_timing go N` clicks the bottom GO N times
 // (valuation and redraw of the view), `... empty N` clicks N times where nothing is;
-// each prints the milliseconds the clicks took. Not run by ctest.
+// each prints the wall and CPU milliseconds the clicks took. Not run by ctest.
 #include <QGuiApplication>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   // The clicks are queued, and the clock started, once the screen first waits:
   // entering the screen is not timed.
   std::chrono::steady_clock::time_point start;
+  std::clock_t cpuStart = 0;
   bool started = false;
   platform.onIdle = [&] {
     if (started) return;
@@ -63,14 +65,17 @@ int main(int argc, char** argv) {
       platform.queueEvent({EventKind::mouse, x, y, 0});
     }
     start = std::chrono::steady_clock::now();
+    cpuStart = std::clock();
   };
   try {
     runCombinationScreen(s);
   } catch (const ScriptEnd&) {
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
   const int inUse = c.positionInUse[0] + c.positionInUse[1] + c.positionInUse[2] + c.positionInUse[3] +
                     c.positionInUse[4] + c.positionInUse[5] + c.positionInUse[6];
-  std::printf("%s %ld clicks: %.1f ms (%.3f ms a click), %d positions in use\n", argv[1], n, ms, ms / n, inUse);
+  std::printf("%s %ld clicks: %.1f ms wall (%.3f ms a click), %.1f ms CPU (%.3f ms a click), %d positions in use\n",
+              argv[1], n, ms, ms / n, cpuMs, cpuMs / n, inUse);
   return 0;
 }
