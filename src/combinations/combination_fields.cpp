@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "combinations/combination_actions.h"
 #include "combinations/combination_view.h"
@@ -110,7 +110,7 @@ bool applyRow(CombinationRecord& c, const ComboFieldRow& row, const Click& click
   return result.stepped;
 }
 
-// The figure fonts, pens and fields.
+// The white field a figure is drawn in; nothing of the figure leaves it.
 struct FigureBox {
   int x1, y1, x2, y2;  // the white field the figure lies in
 };
