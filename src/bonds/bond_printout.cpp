@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "bonds/bond_limits.h"
 #include "bonds/bond_rows.h"
 #include "common/saturate.h"
 #include "controls/figures.h"
@@ -22,6 +23,9 @@ int firstRow(const BondRecord& r) {
   const double rate = r.bondComputeMode == 2 ? r.bondYield : r.marketRate;
   return std::clamp(saturateCast<int>(rate * 1000 + 15), 30, 300);
 }
+
+// A rate held as a fraction in per cent, to the decimals of the rate field's finest step.
+double percentOf(double fraction) { return roundToDecimals(fraction * 100, bondLimits::marketRate.decimals - 2); }
 
 }  // namespace
 
@@ -45,7 +49,8 @@ void printBond(AppState& s, PrintJob& page) {
     put(printRightValue, 260, fittedFixed(r.bondPrice, 9, 2));
   } else {
     put(printRightLabel, 260, text(G, 31));
-    put(printRightValue, 260, fittedFixed(r.marketRate * 100, 8, 1) + "   %");
+    // The rate in per cent as the field holds it (7.25, not 7.2499...), so halves round up.
+    put(printRightValue, 260, fittedFixed(percentOf(r.marketRate), 8, 1) + "   %");
   }
   printRule(page, 310);
 
@@ -53,7 +58,7 @@ void printBond(AppState& s, PrintJob& page) {
   put(printLeftLabel, 360, text(TextTable::warrant, 2));
   if (yield) {
     put(printRightLabel, 360, text(G, 30));
-    put(printRightValue, 360, fittedFixed(r.bondYield * 100, 9, 2) + " %");
+    put(printRightValue, 360, fittedFixed(percentOf(r.bondYield), 9, 2) + " %");
   } else {
     put(printRightLabel, 360, text(G, 55));
     put(printRightValue, 360, fittedFixed(r.bondPrice, 9, 2));
