@@ -122,6 +122,28 @@ TEST_F(BondScreenTest, RateSteppedThroughItsZonesHoldsWhatItShows) {
   EXPECT_EQ(page.at({200, 760}), "  7.5");
 }
 
+TEST_F(BondScreenTest, TableStartsOnePerCentBelowTheRateOrTheYield) {
+  struct Case {
+    std::uint8_t mode;
+    double rate, yield;
+    int row;
+  };
+  const Case cases[] = {
+      {1, 0.06, 0.2, 50},     // the market rate in mode 1, whatever the yield
+      {2, 0.06, 0.0774, 67},  // the yield in mode 2: 77.4 - 10 truncated
+      {2, 0.06, 0.0105, 50},  // 10.5 - 10 truncates to 0: the market rate's row instead
+      {2, 0.06, 0.0095, 50},  // -0.5 truncates to 0 as well
+      {2, 0.06, 0.0, -10},    // no yield: below the table, drawn from row 1
+      {1, 0.001, 0.0, -9},
+  };
+  for (const Case& c : cases) {
+    bond().bondComputeMode = c.mode;
+    bond().marketRate = c.rate;
+    bond().bondYield = c.yield;
+    EXPECT_EQ(bondStartRow(bond()), c.row) << int(c.mode) << " " << c.rate << " " << c.yield;
+  }
+}
+
 TEST_F(BondScreenTest, WidestFiguresKeepEveryDigitInTheirColumns) {
   // Redemption 250000, coupon 9999, 174 years (to 15.06.2200) at 0.1 %: row 1 is
   // 9999 x 158.68 + 250000 / 1.19007 = 1806233.27.
