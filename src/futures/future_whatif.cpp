@@ -21,6 +21,7 @@ struct Column {
   int x, room;
 };
 constexpr Column spotColumn{4, 76}, valueColumn{80, 80}, netColumn{160, 65};
+constexpr int tableLeft = 1, tableRight = netColumn.x + netColumn.room - 1;
 // The first and last row the table starts from: its 21 lines stay inside rows 1 ... 1000.
 constexpr int firstScroll = 1, lastScroll = 980;
 
@@ -70,8 +71,14 @@ void drawFutureRows(AppState& s) {
     const int k = r.tableScroll + line;
     const int y = lowestLineY - linePitch * line;
     const double value = r.valueTable[k] / 10.0;
+    // The line's own band is cleared, so a shorter figure leaves nothing behind and the
+    // line below keeps its top.
+    c.setPenWidth(1);
+    c.setFillStyle(FillStyle::solid);
+    c.setPen(colour::white);
+    c.filledBox(tableLeft, y, tableRight, y + linePitch - 1);
     const auto put = [&](Column col, double v) {
-      drawFigure(c, col.x, y, col.room, v, 7, 1, colour::black, colour::white);
+      drawText(c, col.x, y, shownFigure(c, v, 7, 1, col.room), FontId::font13, colour::black, colour::white);
     };
     put(spotColumn, static_cast<double>(k) * step);
     put(valueColumn, value);
