@@ -1,7 +1,101 @@
 #include "bonds/bond_printout.h"
 
+#include <algorithm>
+#include <string>
+
+#include "bonds/bond_limits.h"
+#include "bonds/bond_rows.h"
+#include "common/saturate.h"
+#include "controls/figures.h"
+#include "output/printout_lines.h"
+
 namespace qv {
 
-void printBond(AppState&, PrintJob&) {}
+namespace {
+
+constexpr TextTable G = TextTable::general, B = TextTable::bond;
+// The table's columns.
+constexpr int rateColumn = 200, valueColumn = 700, volaColumn = 1200, durationColumn = 1700;
+constexpr int tableRows = 31, rowPitch = 60;
+
+// The first (highest) row printed: 1.5 % above the rate, within 3.0 % ... 30.0 %.
+int firstRow(const BondRecord& r) {
+  const double rate = r.bondComputeMode == 2 ? r.bondYield : r.marketRate;
+  return std::clamp(saturateCast<int>(rate * 1000 + 15), 30, 300);
+}
+
+// A rate held as a fraction in per cent, to the decimals of the rate field's finest step.
+double percentOf(double fraction) { return roundToDecimals(fraction * 100, bondLimits::marketRate.decimals - 2); }
+
+}  // namespace
+
+void printBond(AppState& s, PrintJob& page) {
+  const BondRecord& r = s.bondSlots[s.currentBondSlot % 3];
+  const auto text = [&](TextTable table, int i) -> const std::string& { return s.text(table, i); };
+  const auto put = [&](int x, int y, const std::string& t) { page.text(x, y, t); };
+  const bool yield = r.bondComputeMode == 2;
+
+  printHeading(s, page, text(B, 13), r.securityName);
+
+  // Inputs.
+  put(printLeftLabel, 200, text(B, 4));
+  put(printLeftValue, 200, fittedFixed(r.redemption, 7, 1));
+  put(printRightLabel, 200, text(B, 5));
+  put(printRightValue, 200, fittedFixed(r.couponPerYear, 9, 2));
+  put(printLeftLabel, 260, text(G, 45));
+  put(printLeftValue, 260, printedDate(s, r.maturityDay, r.maturityMonth, r.maturityYear));
+  if (yield) {
+    put(printRightLabel, 260, text(B, 14));
+    put(printRightValue, 260, fittedFixed(r.bondPrice, 9, 2));
+  } else {
+    put(printRightLabel, 260, text(G, 31));
+    // The rate in per cent as the field holds it (7.25, not 7.2499...), so halves round up.
+    put(printRightValue, 260, fittedFixed(percentOf(r.marketRate), 8, 1) + "   %");
+  }
+  printRule(page, 310);
+
+  // Results.
+  put(printLeftLabel, 360, text(TextTable::warrant, 2));
+  if (yield) {
+    put(printRightLabel, 360, text(G, 30));
+    put(printRightValue, 360, fittedFixed(percentOf(r.bondYield), 9, 2) + " %");
+  } else {
+    put(printRightLabel, 360, text(G, 55));
+    put(printRightValue, 360, fittedFixed(r.bondPrice, 9, 2));
+  }
+  put(printRightLabel, 420, text(G, 28));
+  put(printRightValue, 420, fittedFixed(r.remainingLife, 10, 3) + text(G, 29));
+  printRule(page, 470);
+
+  // The shortening, when the table comes from a what-if GO.
+  int y = 650;
+  if (r.shortenedLife == 1) {
+    put(printLeftLabel, 530, text(G, 7));
+    put(printLeftLabel, 590, text(G, 48));
+    put(1400, 590, fittedFixed(r.shorteningMonths, 6, 0));
+    y = 750;
+  }
+
+  // The table, highest rate first.
+  put(rateColumn, y, yield ? text(G, 30) + "%" : text(G, 26) + "%");
+  put(valueColumn, y, text(G, yield ? 35 : 55));
+  put(volaColumn, y, text(G, 46));
+  put(durationColumn, y, text(G, 58));
+  printRule(page, y + 50);
+  y += 110;
+  const int k = firstRow(r);
+  for (int i = k; i > k - tableRows; --i, y += rowPitch) {
+    put(rateColumn, y, fittedFixed(i / 10.0, 5, 1));
+    put(valueColumn, y, fittedFixed(r.valueTable[i] / 100.0, 8, 2));
+    const BondRow row = bondRow(r, i);
+    if (!row.hasVola) continue;
+    put(volaColumn, y, fittedFixed(row.vola, 7, 2));
+    put(durationColumn, y, fittedFixed(row.duration, 7, 2));
+  }
+
+  // The basis of the table.
+  put(printLeftLabel, y + 30, text(G, 50));
+  put(1000, y + 30, fittedFixed(bondTableLife(r), 8, 3) + "  " + text(G, 51));
+}
 
 }  // namespace qv

@@ -1,7 +1,110 @@
 #include "futures/future_printout.h"
 
+#include <algorithm>
+#include <string>
+
+#include "common/saturate.h"
+#include "controls/figures.h"
+#include "futures/future_inputs.h"
+#include "output/printout_lines.h"
+
 namespace qv {
 
-void printFuture(AppState&, PrintJob&) {}
+namespace {
+
+constexpr int leftLabel = printLeftLabel, leftValue = printLeftValue;
+constexpr int rightLabel = printRightLabel, rightValue = printRightValue;
+// The table's columns.
+constexpr int spotColumn = 200, valueColumn = 700, netColumn = 1200;
+constexpr int tableRows = 26;
+constexpr int rowPitch = 60;
+
+}  // namespace
+
+int firstPrintedFutureRow(const FutureRecord& r) {
+  const int step = std::max<int>(r.futureSpotStep, 1);
+  const int k = saturateCast<int>(r.spotPrice) / step + 13;
+  return std::clamp(k, tableRows - 1, 1000);
+}
+
+void printFuture(AppState& s, PrintJob& page) {
+  const FutureRecord& r = currentFuture(s);
+  auto general = [&](int i) -> const std::string& { return s.text(TextTable::general, i); };
+  auto future = [&](int i) -> const std::string& { return s.text(TextTable::future, i); };
+  auto put = [&](int x, int y, const std::string& text) { page.text(x, y, text); };
+  const bool fairValue = r.futureComputeMode != 2;
+  const bool shortened = r.shortenedLife == 1;
+  const int step = std::max<int>(r.futureSpotStep, 1);
+
+  printHeading(s, page, future(13), r.securityName);
+
+  // Inputs.
+  put(leftLabel, 200, general(36));
+  put(leftValue, 200, fittedFixed(r.spotPrice, 7, 1));
+  put(rightLabel, 200, future(4));
+  put(rightValue, 200, fittedFixed(r.discountPercent, 5, 0) + "   %");
+  put(leftLabel, 260, general(45));
+  put(leftValue, 260, printedDate(s, r.maturityDay, r.maturityMonth, r.maturityYear));
+  if (fairValue) {
+    put(rightLabel, 260, general(47));
+    put(rightValue, 260, fittedFixed(r.interestRate * 100, 7, 1) + " %");
+  } else {
+    put(rightLabel, 260, future(12));
+    put(rightValue, 260, fittedFixed(r.futurePrice, 7, 1));
+  }
+  if (r.expensesPercent + r.expensesFixed + r.expensesMinimum > 0) {
+    put(leftLabel, 320, general(52));
+    put(500, 320, fittedFixed(r.expensesPercent, 5, 1) + " %");
+    put(850, 320, general(53) + fittedFixed(r.expensesFixed, 7, 0));
+    put(1400, 320, general(54) + fittedFixed(r.expensesMinimum, 7, 0));
+  }
+  printRule(page, 370);
+
+  // Results.
+  put(leftLabel, 420, s.text(TextTable::warrant, 2));
+  if (fairValue) {
+    put(rightLabel, 420, general(55));
+    put(rightValue, 420, fittedFixed(r.futurePrice, 7, 1));
+  } else {
+    put(rightLabel, 420, general(47));
+    put(rightValue, 420, fittedFixed(r.interestRate * 100, 8, 2) + " %");
+  }
+  put(rightLabel, 480, general(28));
+  put(rightValue, 480, fittedFixed(r.remainingLife, 9, 3) + general(29));
+  printRule(page, 530);
+
+  // The what-if settings, when the table comes from them.
+  int y = 700;
+  if (shortened) {
+    put(leftLabel, 590, general(7));
+    put(leftLabel, 650, general(49));
+    put(1400, 650, fittedFixed(r.whatIfWeeks, 6, 0));
+    put(leftLabel, 710, general(47));
+    put(1400, 710, fittedFixed(r.whatIfInterestRate * 100, 8, 1) + " %");
+    y = 850;
+  }
+
+  // The table, highest spot price first; the current one 13 rows down. Row 0 is the
+  // spot price 0, where the future is worth 0.
+  put(spotColumn, y, future(14));
+  put(valueColumn, y, future(13));
+  put(netColumn, y, future(15));
+  printRule(page, y + 50);
+  y += 110;
+  const int k = firstPrintedFutureRow(r);
+  for (int i = k; i > k - tableRows; --i, y += rowPitch) {
+    const double value = i > 0 ? r.valueTable[i] / 10.0 : 0.0;
+    put(spotColumn, y, fittedFixed(static_cast<double>(i) * step, 5, 0));
+    put(valueColumn, y, fittedFixed(value, 7, 2));
+    put(netColumn, y, fittedFixed(value - r.futurePrice - r.expenses, 7, 2));
+  }
+
+  // The basis of the table; a shortening beyond the life leaves no life, as in the table.
+  const double life = shortened ? std::max(r.remainingLife - r.whatIfWeeks / 52.0, 0.0) : r.remainingLife;
+  const double rate = shortened ? r.whatIfInterestRate : r.interestRate;
+  put(leftLabel, y + 30, general(50));
+  put(1000, y + 30, fittedFixed(life, 8, 3) + "  " + general(51));
+  put(1000, y + 90, fittedFixed(rate * 100, 6, 1) + " %  " + general(56));
+}
 
 }  // namespace qv

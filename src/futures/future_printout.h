@@ -12,4 +12,8 @@ namespace qv {
 // has brought stale results up to date.
 void printFuture(AppState& s, PrintJob& page);
 
+// The table's first (highest) row: 13 rows above the spot price's row, kept within
+// 25 ... 1000 so all 26 rows lie in the value table.
+int firstPrintedFutureRow(const FutureRecord& r);
+
 }  // namespace qv

@@ -1,14 +1,81 @@
 #include "futures/future_screen.h"
 
 #include "controls/analysis_frame.h"
+#include "controls/draw.h"
+#include "controls/screen_layout.h"
+#include "futures/future_inputs.h"
+#include "futures/future_results.h"
+#include "futures/future_whatif.h"
 
 namespace qv {
+
+namespace {
+
+constexpr Panel panels[] = {
+    {1, 1, 636, 19, colour::lightGrey, 0, 0, 0, 0, 0},
+    {0, 20, 637, 38, colour::black, 0, 0, 0, 0, 0},
+    {0, 59, 329, 399, colour::white, 2, 0, 60, 330, 399},
+    {410, 254, 637, 399, colour::white, 2, 411, 255, 637, 399},
+};
+
+constexpr TextTable G = TextTable::general, F = TextTable::future;
+// In font13; the first lies on the grey title bar.
+constexpr Label labels[] = {
+    {2, 2, F, 2},     {2, 62, F, 1},    {415, 257, G, 7}, {1, 95, G, 38},   {168, 95, G, 39},
+    {2, 130, G, 36},  {3, 165, F, 4},   {3, 199, G, 32},  {2, 265, G, 8},   {2, 317, G, 9},
+    {415, 280, G, 10}, {415, 310, G, 44}, {591, 310, G, 11},
+};
+// In font10. The caption under the rate or price field goes with the compute mode and
+// is drawn with the mode's labels.
+constexpr Label hints[] = {
+    {3, 78, G, 12},  {3, 148, F, 7},  {3, 183, F, 8},   {3, 283, F, 10},  {3, 292, F, 11},
+    {166, 113, G, 16}, {3, 335, G, 14}, {3, 344, G, 15}, {416, 298, G, 21}, {416, 328, G, 20},
+};
+constexpr Box fieldFrames[] = {
+    {90, 92, 165, 112},   {210, 92, 330, 112},  {210, 127, 330, 147}, {210, 162, 330, 182},
+    {120, 197, 220, 217}, {230, 197, 330, 217}, {210, 232, 330, 252}, {80, 282, 160, 302},
+    {160, 282, 240, 302}, {240, 282, 320, 302}, {80, 333, 160, 353},  {160, 333, 240, 353},
+    {240, 333, 320, 353}, {510, 277, 580, 297}, {510, 307, 580, 327},
+};
+// " Years" after the two lives on the results bar.
+constexpr int yearsX[] = {292, 420};
+
+void drawLayout(AppState& s) {
+  Canvas& c = s.canvas;
+  drawPanels(c, panels);
+  for (int x : yearsX)
+    drawText(c, x, 21, s.text(G, 29), FontId::font13, colour::yellow, colour::black);
+  drawLabels(s, labels, FontId::font13);
+  drawLabels(s, hints, FontId::font10);
+  drawExpenseUnits(s);
+  c.setFont(FontId::font13);
+  drawFrames(c, fieldFrames);
+}
+
+// Each event starts from the settlement date: the life shown and used is today's.
+void showResults(AppState& s) {
+  FutureRecord& r = currentFuture(s);
+  r.remainingLife = remainingLifeYears(r.maturityDay, r.maturityMonth, r.maturityYear, s.today());
+  r.lifeUsed = r.remainingLife;
+  drawFutureResults(s);
+}
+
+}  // namespace
 
 void runFutureScreen(AppState& s) {
   AnalysisScreen screen;
   screen.module = 2;
   screen.backdrop = colour::blue;
   screen.currentSlot = &s.currentFutureSlot;
+  screen.lastSlot = &s.lastFutureScreenSlot;
+  screen.drawLayout = [&s] { drawLayout(s); };
+  screen.showResults = [&s] { showResults(s); };
+  screen.onClick = [&s] { applyFutureClick(s); };
+  screen.actualGo = [&s] { futureGo(s); };
+  screen.restore = [&s] { futureRestore(s); };
+  screen.whatIfGo = [&s] { futureWhatIfGo(s); };
+  screen.settle = [&s] { settleFuture(s); };
+  screen.openWhatIf = [&s] { runFutureWhatIf(s); };
   runAnalysisFrame(s, screen);
 }
 

@@ -1,0 +1,138 @@
+#include "bonds/bond_results.h"
+
+#include <algorithm>
+#include <string>
+
+#include "bonds/bond_inputs.h"
+#include "controls/draw.h"
+#include "controls/figures.h"
+#include "controls/format.h"
+#include "controls/screen_layout.h"
+#include "shell/date_dialog.h"
+
+namespace qv {
+
+namespace {
+
+constexpr TextTable G = TextTable::general, B = TextTable::bond;
+
+constexpr ComputeTab fairValueTab{{121, 198, 219, 216}, 135, 199, 33};
+constexpr ComputeTab yieldTab{{231, 198, 328, 216}, 250, 199, 42};
+
+// Results bar at y 21: each figure's x and the first pixel of what follows it.
+constexpr int barY = 21;
+constexpr int rateX = 2, rateEnd = 57;          // "%" at 57
+constexpr int priceX = 68, priceEnd = 162;      // the vola column's blanks start at 162
+constexpr int volaX = 165, volaBlankX = 162, volaEnd = 213;  // "%" at 213
+constexpr int durationX = 228, durationEnd = 290;
+constexpr int lifeX = 290, lifeEnd = 350;       // " Years" at 350
+constexpr int bracketX = 405, shortenedX = 412;
+constexpr int nameX = 540;
+
+// The input panel's rate or price figure: x 230 up to the box's inside edge.
+constexpr int inputFigureX = 230, inputFigureEnd = 329, inputY = 235;
+// The label left of it, cleared up to the box.
+constexpr int labelX = 3, labelBandEnd = 209;
+
+std::string todayText(const AppState& s) { return dateText(DateTime{s.todayYear, s.todayMonth, s.todayDay}); }
+
+void fill(Canvas& c, int x1, int y1, int x2, int y2, Rgb colourOf) {
+  c.setPenWidth(1);
+  c.setFillStyle(FillStyle::solid);
+  c.setPen(colourOf);
+  c.filledBox(x1, y1, x2, y2);
+}
+
+void drawLabelsOfMode(AppState& s, const BondRecord& r) {
+  Canvas& c = s.canvas;
+  drawComputeTabs(s, fairValueTab, yieldTab, r.bondComputeMode != 2);
+  // The other mode's label may be longer in any language: clear up to the box.
+  c.setFont(FontId::font13);
+  fill(c, labelX, inputY, labelBandEnd, inputY + c.textHeight() - 1, colour::white);
+  drawText(c, labelX, inputY, s.text(G, r.bondComputeMode == 2 ? 35 : 31), FontId::font13, colour::darkRed,
+           colour::white);
+}
+
+void inputValues(AppState& s, const BondRecord& r) {
+  Canvas& c = s.canvas;
+  c.setFont(FontId::font13);
+  if (r.bondComputeMode == 2) {
+    drawFigure(c, inputFigureX, inputY, inputFigureEnd - inputFigureX, r.bondPrice, 8, 2, colour::black,
+               colour::white);
+  } else {
+    fill(c, inputFigureX, inputY, inputFigureEnd - 1, inputY + c.textHeight() - 1, colour::white);
+    drawText(c, inputFigureX, inputY, "    " + formatNumber(r.marketRate * 100, 6, 2) + " %", FontId::font13,
+             colour::black, colour::white);
+  }
+  c.setPen(colour::black);
+  c.setPaper(colour::white);
+  c.text(85, 285, formatNumber(r.maturityDay, 5, 0) + "  ");
+  c.text(188, 285, s.monthNames[std::clamp<int>(r.maturityMonth, 0, 12)] + "  ");
+  c.text(255, 285, formatNumber(r.maturityYear, 5, 0));
+  c.text(92, 95, todayText(s));
+  c.text(222, 130, formatNumber(r.redemption, 8, 1));
+  c.text(230, 165, formatNumber(r.couponPerYear, 8, 2));
+  c.text(215, 95, std::string(28, ' '));
+  c.text(215, 95, r.securityName);
+}
+
+// A column of the results bar left empty: cleared, with the blanks the column is
+// written over with.
+void blankColumn(Canvas& c, int x, int end) {
+  fill(c, x, barY, end - 1, barY + c.textHeight() - 1, colour::black);
+  c.setPen(colour::yellow);
+  c.setPaper(colour::black);
+  c.text(x, barY, std::string(12, ' '));
+}
+
+void resultsBar(AppState& s, const BondRecord& r) {
+  Canvas& c = s.canvas;
+  c.setFont(FontId::font13);
+  const auto put = [&](int x, int end, double v, int w, int d) {
+    drawFigure(c, x, barY, end - x, v, w, d, colour::yellow, colour::black);
+  };
+  put(lifeX, lifeEnd, r.remainingLife, 7, 3);
+  const int bracketEnd = bracketX + c.textWidth("(              ");
+  const double months = r.shorteningMonths / 12.0;
+  put(shortenedX, bracketEnd, months < r.remainingLife ? r.remainingLife - months : 0.0, 7, 3);
+  drawText(c, nameX, barY, std::string(25, ' '), FontId::font13, colour::yellow, colour::black);
+  drawText(c, nameX, barY, r.securityName, FontId::font13, colour::yellow, colour::black);
+
+  const bool yield = r.bondComputeMode == 2;
+  drawText(c, 2, 2, s.text(B, yield ? 10 : 9), FontId::font13, colour::darkRed, colour::lightGrey);
+  put(rateX, rateEnd, (yield ? r.bondYield : r.marketRate) * 100, 7, 2);
+  put(priceX, priceEnd, r.bondPrice, 10, 2);
+  if (r.vola > 0) put(volaX, volaEnd, r.vola, 6, 2);
+  else blankColumn(c, volaBlankX, volaEnd);
+  if (r.duration > 0) put(durationX, durationEnd, r.duration, 6, 2);
+  else blankColumn(c, durationX, durationEnd);
+}
+
+}  // namespace
+
+double bondTableLife(const BondRecord& r) {
+  if (r.shortenedLife != 1) return r.remainingLife;
+  return std::max(r.remainingLife - r.shorteningMonths / 12.0, 0.0);
+}
+
+void drawBondResults(AppState& s) {
+  const BondRecord& r = currentBond(s);
+  if (s.redrawLabels == 1) {
+    drawLabelsOfMode(s, r);
+    s.redrawLabels = 0;
+  }
+  inputValues(s, r);
+  resultsBar(s, r);
+  drawShorteningBox(s.canvas, {511, 278, 579, 296}, 512, 280, r.shorteningMonths,
+                    r.shorteningMonths / 12.0 > r.remainingLife);
+  drawText(s.canvas, 540, 2, todayText(s), FontId::font13, colour::darkRed, colour::lightGrey);
+}
+
+void showBondScreen(AppState& s) {
+  BondRecord& r = currentBond(s);
+  r.remainingLife = remainingLifeYears(r.maturityDay, r.maturityMonth, r.maturityYear, s.today());
+  r.lifeUsed = r.remainingLife;
+  drawBondResults(s);
+}
+
+}  // namespace qv

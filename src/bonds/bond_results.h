@@ -1,0 +1,22 @@
+// The variable part of the bond screen: the compute tabs and the rate or price label,
+// the input values, the results bar, the shortening box and today's date.
+#pragma once
+
+#include "shell/state.h"
+
+namespace qv {
+
+// Draws every value of the current bond slot at its place (the compute tabs and the
+// rate or price label only when redrawLabels is 1, which it then clears). Figures that
+// could outgrow their column keep their sign and leading digits and stay in the column.
+void drawBondResults(AppState& s);
+
+// The remaining life from the maturity date (also the life used), then drawBondResults:
+// the screen's work before it waits for the next event.
+void showBondScreen(AppState& s);
+
+// The life the value table describes: the remaining life, or after a what-if GO the
+// remaining life less the shortening, never below 0.
+double bondTableLife(const BondRecord& r);
+
+}  // namespace qv

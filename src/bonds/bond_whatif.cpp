@@ -1,0 +1,150 @@
+#include "bonds/bond_whatif.h"
+
+#include <algorithm>
+#include <string>
+
+#include "bonds/bond_inputs.h"
+#include "bonds/bond_results.h"
+#include "bonds/bond_rows.h"
+#include "common/saturate.h"
+#include "controls/draw.h"
+#include "controls/figures.h"
+#include "controls/format.h"
+#include "controls/whatif_view.h"
+
+namespace qv {
+
+namespace {
+
+constexpr TextTable G = TextTable::general, B = TextTable::bond;
+constexpr int textRight = 636;  // the last pixel inside the view's frame
+
+// Graph: origin 310,310; 16 pixels per per cent of interest, 1.3 per per cent of value.
+constexpr int originX = 310, originY = 310;
+constexpr int curveLeft = 313, curveRight = 630, curveTop = 45, curveBottom = 308;
+
+// Table: 21 lines from y 321 upwards, 14 pixels apart.
+constexpr int tableLines = 21, lowestLineY = 321, linePitch = 14;
+constexpr int rateX = 2, valueX = 68, volaX = 165, durationX = 228;
+// A line's band is cleared up to just before the value axis's labels at x 270.
+constexpr int bandLeft = 1, bandRight = 269;
+constexpr int topScroll = 280;
+
+// x for a text meant for `x` that must end by `right`.
+int fitLeft(const Canvas& c, int x, int right, const std::string& text, int left) {
+  return std::max(left, std::min(x, right - c.textWidth(text)));
+}
+
+// "Basis:" and the life the table describes: black after a full GO, red after a what-if GO.
+void drawBasis(AppState& s, const BondRecord& r) {
+  Canvas& c = s.canvas;
+  const bool shortened = r.shortenedLife == 1;
+  const Rgb pen = shortened ? colour::red : colour::black;
+  c.setFont(FontId::font13);
+  if (shortened) drawText(c, 340, 337, s.text(G, 7), FontId::font13, pen, colour::white);
+  const std::string& basis = s.text(G, 25);
+  drawText(c, 340, 352, basis, FontId::font13, pen, colour::white);
+  const std::string life = s.text(G, 28) + fittedNumber(bondTableLife(r), 7, 3) + s.text(G, 29);
+  const int x = fitLeft(c, std::max(385, 340 + c.textWidth(basis) + 4), textRight, life, 330);
+  drawText(c, x, 352, life, FontId::font13, pen, colour::white);
+}
+
+void drawAxes(AppState& s) {
+  Canvas& c = s.canvas;
+  c.setPen(colour::black);
+  c.setPenWidth(5);
+  c.line(originX, 52, originX, originY);
+  c.line(originX, originY, 628, originY);
+  c.setPenWidth(1);
+
+  c.setFont(FontId::font10);
+  const auto caption = [&](int x, int y, int right, const std::string& text) {
+    drawText(c, fitLeft(c, x, right, text, 2), y, text, FontId::font10, colour::black, colour::white);
+  };
+  caption(438, 327, textRight, s.text(B, 11));
+  caption(317, 47, textRight, s.text(B, 12));
+  caption(20, 338, 329, s.text(G, 41));
+  for (int i = 1; i <= 10; ++i) {
+    caption(292 + 32 * i, 317, textRight, formatNumber(2 * i, 5, 0));
+    caption(270, 307 - 26 * i, originX - 3, formatNumber(20 * i, 5, 0));
+    // The ticks after their labels, so no label's cell cuts into a tick.
+    c.setPen(colour::black);
+    c.line(originX + 32 * i, 312, originX + 32 * i, 316);
+    c.line(303, originY - 26 * i, originX, originY - 26 * i);
+  }
+  c.setFont(FontId::font13);
+}
+
+// The value in % of the redemption over 0.1 % ... 20 %, red, clipped to the graph.
+void drawCurve(AppState& s, const BondRecord& r) {
+  Canvas& c = s.canvas;
+  c.setPen(colour::red);
+  c.setPenWidth(1);
+  c.clip(curveLeft, curveTop, curveRight - curveLeft, curveBottom - curveTop);
+  const double redemption = r.redemption >= 1 ? r.redemption : 1;
+  int x0 = originX, y0 = originY;
+  for (int i = 1; i <= 200; ++i) {
+    const int x = graphPixel(originX + 1.6 * i);
+    const int y = graphPixel(originY - r.valueTable[i] / redemption * 1.3);
+    c.line(x0, y0, x, y);
+    x0 = x;
+    y0 = y;
+  }
+  c.clipOff();
+  c.setPen(colour::black);
+  c.setPaper(colour::white);
+}
+
+}  // namespace
+
+std::int16_t bondStartRow(const BondRecord& r) {
+  const auto rowBelow = [](double rate) { return saturateCast<std::int16_t>(rate * 1000 - 10); };
+  const std::int16_t row = rowBelow(r.bondComputeMode == 2 ? r.bondYield : r.marketRate);
+  return row == 0 ? rowBelow(r.marketRate) : row;
+}
+
+void drawBondRows(AppState& s) {
+  BondRecord& r = currentBond(s);
+  Canvas& c = s.canvas;
+  r.tableScroll = std::clamp<std::int16_t>(r.tableScroll, 1, topScroll);
+  c.setFont(FontId::font13);
+  for (int line = 0; line < tableLines; ++line) {
+    const int k = r.tableScroll + line;
+    const int y = lowestLineY - linePitch * line;
+    c.setPen(colour::white);
+    c.setFillStyle(FillStyle::solid);
+    c.filledBox(bandLeft, y, bandRight, y + linePitch - 1);
+    const auto put = [&](int x, const std::string& text) {
+      drawText(c, x, y, text, FontId::font13, colour::black, colour::white);
+    };
+    put(rateX, formatNumber(k / 10.0, 6, 1));
+    put(valueX, shownFigure(c, r.valueTable[k] / 100.0, 10, 2, volaX - valueX));
+    const BondRow row = bondRow(r, k);
+    if (row.hasVola) {
+      put(volaX, shownFigure(c, row.vola, 6, 2, durationX - volaX));
+      put(durationX, shownFigure(c, row.duration, 6, 2, 48));
+    } else {
+      put(volaX, std::string(28, ' '));
+    }
+  }
+}
+
+void runBondWhatIf(AppState& s) {
+  BondRecord& r = currentBond(s);
+  r.tableScroll = bondStartRow(r);
+  WhatIfView view;
+  view.pauseTicks = 0;
+  view.buttonEdgesCount = true;
+  view.drawContent = [&] {
+    drawBasis(s, r);
+    drawAxes(s);
+    drawCurve(s, r);
+  };
+  view.scrollRows = [&](int direction) {
+    r.tableScroll = saturateCast<std::int16_t>(static_cast<double>(r.tableScroll) + direction);
+    drawBondRows(s);
+  };
+  runWhatIfView(s, view);
+}
+
+}  // namespace qv

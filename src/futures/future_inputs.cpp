@@ -1,0 +1,146 @@
+#include "futures/future_inputs.h"
+
+#include <array>
+
+#include "controls/analysis_frame.h"
+#include "controls/click.h"
+#include "futures/future_engine.h"
+#include "futures/future_results.h"
+
+namespace qv {
+
+namespace {
+
+using I = Increment;
+namespace L = futureLimits;
+
+constexpr auto actual = &FutureRecord::actualStale;
+constexpr auto whatIf = &FutureRecord::whatIfStale;
+constexpr auto mode = &FutureRecord::futureComputeMode;
+// Rates are held as fractions and stepped in per cent.
+constexpr double percent = 0.01;
+
+// Zones in the screen's inclusive pixel ranges. The what-if rate's tenths zone starts
+// on 555 itself.
+const std::array<FutureFieldRow, 12> fieldTable = {{
+    {&FutureRecord::spotPrice, fieldGeometry(127, 147, {{211, 274, I::step}, {276, 329, I::tenths}}, L::spotPrice),
+     FieldLimit::clamp, actual},
+    {&FutureRecord::discountPercent, fieldGeometry(162, 182, {{211, 329, I::step}}, L::discountPercent),
+     FieldLimit::clamp, actual},
+    {&FutureRecord::interestRate,
+     fieldGeometry(232, 252, {{211, 274, I::step}, {276, 329, I::tenths}}, L::interestRate, percent),
+     FieldLimit::clamp, actual, 0, mode, 1},
+    {&FutureRecord::futurePrice,
+     fieldGeometry(232, 252, {{211, 274, I::step}, {276, 329, I::tenths}}, L::futurePrice), FieldLimit::clamp,
+     actual, 0, mode, 2},
+    {&FutureRecord::maturityDay, fieldGeometry(273, 303, {{81, 159, I::unit}}, {1, 31}), FieldLimit::wrap, actual},
+    {&FutureRecord::maturityMonth, fieldGeometry(273, 303, {{161, 239, I::unit}}, {1, 12}), FieldLimit::wrap,
+     actual},
+    {&FutureRecord::maturityYear, fieldGeometry(273, 303, {{241, 319, I::unit}}, {0, 2200}),
+     FieldLimit::fromThisYear, actual},
+    {&FutureRecord::expensesPercent, fieldGeometry(333, 351, {{81, 159, I::tenths}}, L::expensesPercent),
+     FieldLimit::clamp, actual},
+    {&FutureRecord::expensesFixed, fieldGeometry(333, 351, {{161, 239, I::step}}, L::expensesAmount),
+     FieldLimit::clamp, actual},
+    {&FutureRecord::expensesMinimum, fieldGeometry(333, 351, {{241, 319, I::step}}, L::expensesAmount),
+     FieldLimit::clamp, actual},
+    {&FutureRecord::whatIfWeeks, fieldGeometry(277, 297, {{511, 579, I::step}}, {0, 32767}),
+     FieldLimit::lifeShortening, whatIf, 52},
+    {&FutureRecord::whatIfInterestRate,
+     fieldGeometry(307, 327, {{511, 554, I::unit}, {555, 579, I::tenths}}, L::whatIfInterestRate, percent),
+     FieldLimit::clamp, whatIf},
+}};
+
+struct ZoneRect {
+  FutureZone zone;
+  int top, bottom, left, right;  // inclusive
+};
+constexpr ZoneRect zoneTable[] = {
+    {FutureZone::securityName, 92, 112, 211, 329},
+    {FutureZone::todayDate, 92, 112, 91, 164},
+    {FutureZone::fairValueTab, 197, 217, 121, 219},
+    {FutureZone::interestTab, 197, 217, 231, 329},
+};
+
+// Runs a valuation of the engine with its button pressed; a mode-2 valuation that
+// returns to mode 1 asks for the compute tabs and labels to be drawn again.
+void whileButtonPressed(AppState& s, CalcButton button, bool (*valuation)(FutureRecord&, FutureEngineState&,
+                                                                          const Today&)) {
+  pressCalcButton(s, button);
+  FutureRecord& r = currentFuture(s);
+  const std::uint8_t modeBefore = r.futureComputeMode;
+  valuation(r, s.futureEngine, s.today());
+  if (r.futureComputeMode != modeBefore) s.redrawLabels = 1;
+  raiseCalcButton(s, button);
+}
+
+}  // namespace
+
+std::span<const FutureFieldRow> futureFieldTable() { return fieldTable; }
+
+FutureZone futureZoneAt(int x, int y) {
+  for (const ZoneRect& z : zoneTable)
+    if (inside(y, z.top - 1, z.bottom + 1) && inside(x, z.left - 1, z.right + 1)) return z.zone;
+  return FutureZone::none;
+}
+
+bool applyFutureClick(AppState& s) {
+  FutureRecord& r = currentFuture(s);
+  const Click click{s.mouseX, s.mouseY, s.clickDirection, s.stepSize};
+  if (applyFieldTable<FutureRecord>(fieldTable, r, click, s.todayYear)) return true;
+
+  std::uint8_t chosen = 0;
+  switch (futureZoneAt(s.mouseX, s.mouseY)) {
+    case FutureZone::none: return false;
+    case FutureZone::securityName:
+      editNameField(s, r.securityName);
+      r.actualStale = 1;
+      return true;
+    case FutureZone::todayDate:
+      openDateField(s);
+      r.actualStale = 1;
+      return true;
+    case FutureZone::fairValueTab: chosen = 1; break;
+    case FutureZone::interestTab: chosen = 2; break;
+  }
+  if (r.futureComputeMode != chosen) {
+    r.futureComputeMode = chosen;
+    s.redrawLabels = 1;
+    r.actualStale = 1;
+  }
+  return true;
+}
+
+void futureGo(AppState& s) { whileButtonPressed(s, CalcButton::actualGo, computeFutureFull); }
+
+void futureWhatIfGo(AppState& s) {
+  // The shortened life is cut from the full valuation's life: a pending one runs first
+  // and is shown before the table is rebuilt.
+  if (currentFuture(s).actualStale) {
+    futureGo(s);
+    drawFutureResults(s);
+  }
+  whileButtonPressed(s, CalcButton::whatIfGo, computeFutureShortened);
+}
+
+void futureRestore(AppState& s) {
+  pressCalcButton(s, CalcButton::restore);
+  FutureRecord& r = currentFuture(s);
+  r.lifeUsed = r.remainingLife;
+  r.whatIfWeeks = 0;
+  r.whatIfInterestRate = r.interestRate;
+  drawFutureResults(s);
+  const std::uint8_t modeBefore = r.futureComputeMode;
+  computeFutureFull(r, s.futureEngine, s.today());
+  if (r.futureComputeMode != modeBefore) s.redrawLabels = 1;
+  raiseCalcButton(s, CalcButton::restore);
+}
+
+void settleFuture(AppState& s) {
+  const FutureRecord& r = currentFuture(s);
+  if (!r.actualStale && !r.whatIfStale) return;
+  if (r.shortenedLife == 0) futureGo(s);
+  else futureWhatIfGo(s);
+}
+
+}  // namespace qv

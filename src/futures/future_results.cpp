@@ -1,0 +1,130 @@
+#include "futures/future_results.h"
+
+#include <algorithm>
+#include <string>
+
+#include "controls/draw.h"
+#include "controls/figures.h"
+#include "controls/format.h"
+#include "controls/screen_layout.h"
+#include "futures/future_inputs.h"
+#include "shell/date_dialog.h"
+
+namespace qv {
+
+namespace {
+
+constexpr ComputeTab fairValueTab{{121, 198, 219, 216}, 130, 199, 33};
+constexpr ComputeTab interestTab{{231, 198, 328, 216}, 236, 199, 37};
+
+// The results bar at y 21: each column's x and the room up to the next text.
+constexpr int barY = 21;
+struct BarColumn {
+  int x, room;
+};
+constexpr BarColumn spotColumn{4, 76}, futureColumn{80, 80}, netColumn{160, 65};
+constexpr BarColumn lifeColumn{225, 67}, shortenedColumn{350, 70};  // " Years" at 292 and 420
+constexpr int nameX = 540;
+
+// The rate or price field: the figure from x 230 to the field's frame at 330.
+constexpr int rateX = 230, rateY = 235, rateRoom = 100;
+
+std::string todayText(const AppState& s) { return dateText(DateTime{s.todayYear, s.todayMonth, s.todayDay}); }
+
+// Clears a column of one text line before a text of varying width is drawn into it.
+void clearColumn(Canvas& c, int x, int y, int room, Rgb paper) {
+  c.setPenWidth(1);
+  c.setFillStyle(FillStyle::solid);
+  c.setPen(paper);
+  c.filledBox(x, y, x + room - 1, y + c.textHeight() - 1);
+}
+
+// The compute tabs and the caption of the rate or price field.
+void modeLabels(AppState& s, const FutureRecord& r) {
+  Canvas& c = s.canvas;
+  const bool fairValue = r.futureComputeMode != 2;
+  drawComputeTabs(s, fairValueTab, interestTab, fairValue);
+  const auto label = [&](int x, int y, const std::string& text, FontId font) {
+    drawText(c, x, y, text, font, colour::darkRed, colour::white);
+  };
+  if (fairValue) {
+    label(50, 235, std::string(13, ' '), FontId::font13);
+    label(3, 235, s.text(TextTable::general, 31), FontId::font13);
+    label(2, 252, s.text(TextTable::future, 9), FontId::font10);
+  } else {
+    label(50, 235, std::string(22, ' '), FontId::font13);
+    label(3, 235, s.text(TextTable::future, 12), FontId::font13);
+    label(2, 252, std::string(80, ' '), FontId::font10);
+  }
+  c.setFont(FontId::font13);
+}
+
+void inputValues(AppState& s, const FutureRecord& r) {
+  Canvas& c = s.canvas;
+  c.setFont(FontId::font13);
+  c.setPen(colour::black);
+  c.setPaper(colour::white);
+  c.text(512, 310, formatNumber(r.whatIfInterestRate * 100, 7, 1));
+  // A price in mode 2 has no bound its format could hold; it keeps its digits in the field.
+  if (r.futureComputeMode == 2) {
+    drawFigure(c, rateX, rateY, rateRoom, r.futurePrice, 7, 1, colour::black, colour::white);
+  } else {
+    clearColumn(c, rateX, rateY, rateRoom, colour::white);
+    c.setPen(colour::black);
+    c.text(rateX, rateY, formatNumber(r.interestRate * 100, 7, 1) + " % ");
+  }
+  c.text(85, 285, formatNumber(r.maturityDay, 5, 0) + "  ");
+  c.text(188, 285, s.monthNames[std::clamp<int>(r.maturityMonth, 0, 12)] + "  ");
+  c.text(255, 285, formatNumber(r.maturityYear, 5, 0) + "  ");
+  c.text(163, 335, formatNumber(r.expensesFixed, 5, 0));
+  c.text(242, 335, formatNumber(r.expensesMinimum, 5, 0));
+  c.text(95, 335, formatNumber(r.expensesPercent, 5, 1) + "  ");
+  c.text(92, 95, todayText(s));
+  c.text(215, 95, std::string(28, ' '));
+  c.text(215, 95, r.securityName);
+  c.text(230, 130, formatNumber(r.spotPrice, 7, 1));
+  c.text(230, 165, formatNumber(r.discountPercent, 7, 1) + " % ");
+}
+
+// Yellow on black; every figure stays in its column whatever its size.
+void resultsBar(AppState& s, const FutureRecord& r) {
+  Canvas& c = s.canvas;
+  c.setFont(FontId::font13);
+  const auto put = [&](BarColumn col, double v, int w, int d) {
+    drawFigure(c, col.x, barY, col.room, v, w, d, colour::yellow, colour::black);
+  };
+  put(spotColumn, r.spotPrice, 7, 1);
+  put(futureColumn, r.futurePrice, 7, 1);
+  // The result of buying one future at its price, before any change of price.
+  put(netColumn, -r.expenses, 7, 1);
+  put(lifeColumn, r.remainingLife, 8, 3);
+  const double shortened = r.remainingLife - r.whatIfWeeks / 52.0;
+  if (r.whatIfWeeks / 52.0 < r.remainingLife) {
+    put(shortenedColumn, shortened, 8, 3);
+  } else {
+    clearColumn(c, shortenedColumn.x, barY, shortenedColumn.room, colour::black);
+    drawText(c, shortenedColumn.x, barY, "    00.000", FontId::font13, colour::yellow, colour::black);
+  }
+  c.setPen(colour::yellow);
+  c.setPaper(colour::black);
+  c.text(nameX, barY, std::string(25, ' '));
+  c.text(nameX, barY, r.securityName);
+}
+
+}  // namespace
+
+void drawFutureResults(AppState& s) {
+  Canvas& c = s.canvas;
+  const FutureRecord& r = currentFuture(s);
+  if (s.redrawLabels == 1) {
+    modeLabels(s, r);
+    s.redrawLabels = 0;
+  }
+  // The weeks box turns black with a white figure while the shortening exceeds the life.
+  drawShorteningBox(c, {511, 278, 579, 296}, 512, 280, r.whatIfWeeks, r.whatIfWeeks / 52.0 > r.remainingLife);
+  inputValues(s, r);
+  resultsBar(s, r);
+  drawText(c, 540, 2, todayText(s), FontId::font13, colour::darkRed, colour::lightGrey);
+}
+
+}  // namespace qv

@@ -1,0 +1,201 @@
+// The future screen on the scripted platform: which flag each field sets and which
+// compute mode it belongs to, rates that hold the figure they show after 1 % and 0.1 %
+// steps, the figures of the results bar at their extremes, and the slot the screen is
+// left with.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "futures/future_inputs.h"
+#include "futures/future_results.h"
+#include "futures/future_screen.h"
+#include "platform/scripted_platform.h"
+#include "shell/startup.h"
+
+namespace qv {
+namespace {
+
+class FutureScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform = std::make_unique<ScriptedPlatform>();
+    platform->setNow({2026, 6, 15, 12, 0, 0});
+    s = std::make_unique<AppState>(*platform);
+    startUp(*s);
+    s->activeModule = 2;
+    s->stepSize = 1;
+    s->redrawLabels = 0;
+  }
+
+  FutureRecord& rec() { return s->futureSlots[s->currentFutureSlot]; }
+
+  bool click(int x, int y, int direction = 1) {
+    s->mouseX = static_cast<std::int16_t>(x);
+    s->mouseY = static_cast<std::int16_t>(y);
+    s->clickDirection = static_cast<std::int16_t>(direction);
+    return applyFutureClick(*s);
+  }
+
+  // The trimmed text visible with its corner at (x, y), "<none>" when none.
+  std::string shown(int x, int y) const {
+    std::string found = "<none>";
+    for (const VisibleText& t : s->canvas.visibleTexts())
+      if (t.x == x && t.y == y) found = t.text;
+    const auto a = found.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return found.substr(a, found.find_last_not_of(' ') - a + 1);
+  }
+
+  std::unique_ptr<ScriptedPlatform> platform;
+  std::unique_ptr<AppState> s;
+};
+
+TEST_F(FutureScreenTest, WhatIfFieldsSetWhatIfStaleAndTheOthersActualStale) {
+  struct Case {
+    const char* what;
+    int x, y;
+    bool whatIf;
+  };
+  rec().remainingLife = 1;
+  const Case cases[] = {
+      {"spot", 240, 137, false},     {"discount", 270, 172, false}, {"rate", 300, 240, false},
+      {"day", 120, 293, false},      {"month", 200, 293, false},    {"year", 280, 293, false},
+      {"expenses %", 120, 340, false}, {"fixed", 200, 340, false},  {"minimum", 280, 340, false},
+      {"weeks", 540, 287, true},     {"what-if rate", 540, 317, true},
+  };
+  for (const Case& c : cases) {
+    rec().actualStale = 0;
+    rec().whatIfStale = 0;
+    EXPECT_TRUE(click(c.x, c.y)) << c.what;
+    EXPECT_EQ(rec().actualStale, c.whatIf ? 0 : 1) << c.what;
+    EXPECT_EQ(rec().whatIfStale, c.whatIf ? 1 : 0) << c.what;
+  }
+}
+
+TEST_F(FutureScreenTest, TheRateFieldStepsTheRateInModeOneAndThePriceInModeTwo) {
+  click(300, 240);
+  EXPECT_DOUBLE_EQ(rec().interestRate, 0.061);
+  EXPECT_EQ(rec().futurePrice, 1000);
+  click(280, 207);  // "Interest"
+  EXPECT_EQ(rec().futureComputeMode, 2);
+  EXPECT_EQ(s->redrawLabels, 1);
+  click(300, 240);
+  EXPECT_DOUBLE_EQ(rec().futurePrice, 1000.1);
+  EXPECT_DOUBLE_EQ(rec().interestRate, 0.061);
+  // The chosen tab again: nothing changes, nothing is redrawn.
+  s->redrawLabels = 0;
+  rec().actualStale = 0;
+  click(280, 207);
+  EXPECT_EQ(s->redrawLabels, 0);
+  EXPECT_EQ(rec().actualStale, 0);
+}
+
+// 5 % plus ten 0.1 % steps is 0.06 itself, not 0.06000000000000001, so the fair value is
+// that of 6 %: 1000 x 1.06 ^ 0.500219 = 1029.576 (life (349.73 - 167.15) / 365).
+TEST_F(FutureScreenTest, RatesSteppedThroughBothZonesHoldTheFigureTheyShow) {
+  rec().maturityMonth = 12;
+  rec().interestRate = 0;
+  for (int i = 0; i < 5; ++i) click(240, 240);
+  for (int i = 0; i < 11; ++i) click(300, 240);
+  click(300, 240, -1);
+  EXPECT_EQ(rec().interestRate, 0.06);
+  for (int i = 0; i < 5; ++i) click(554, 317);
+  for (int i = 0; i < 10; ++i) click(555, 317);
+  EXPECT_EQ(rec().whatIfInterestRate, 0.06);
+  for (int i = 0; i < 3; ++i) click(579, 317, -1);
+  for (int i = 0; i < 3; ++i) click(556, 317);
+  EXPECT_EQ(rec().whatIfInterestRate, 0.06);
+
+  futureGo(*s);
+  EXPECT_NEAR(rec().futurePrice, 1029.576, 0.001);
+  s->redrawLabels = 1;
+  drawFutureResults(*s);
+  EXPECT_EQ(shown(80, 21), "1029.6");
+  EXPECT_EQ(shown(230, 235), "6.0 %");
+  EXPECT_EQ(shown(512, 310), "6.0");
+}
+
+// Every figure of the results bar at its largest: the figure keeps all its integer
+// digits and its sign, or (when even that cannot fit its column) shows only "#", and
+// never reaches the next column.
+TEST_F(FutureScreenTest, ResultsBarFiguresKeepTheirDigitsAndStayInTheirColumns) {
+  struct Column {
+    int x, room;
+  };
+  const Column spot{4, 76}, future{80, 80}, net{160, 65}, life{225, 67}, shortened{350, 70};
+  struct Case {
+    const char* what;
+    double spotPrice, futurePrice, expenses, remainingLife;
+    int weeks;
+    std::uint8_t mode;
+    Column column;
+    std::string expected;  // "#" for a row of "#" only
+  };
+  const Case cases[] = {
+      {"highest spot", 9999, 1000, 0, 0, 0, 1, spot, "9999.0"},
+      {"mode-2 price at its limit", 1000, 99999999.9, 0, 0, 0, 2, future, "100000000"},
+      // 9999 x 1.5 ^ 174.5 is about 5e34: 35 digits cannot fit 80 pixels.
+      {"a price at 50 % over 174 years", 9999, 5.4e34, 0, 174.5, 0, 1, future, "#"},
+      {"net of 32000 fixed and 0.5 x 1029.58", 1000, 1029.58, 32514.79, 0.5, 0, 1, net, "-32515"},
+      {"net of 32000 and 50 % of the price limit", 1000, 99999999.9, 50031999.95, 0.5, 0, 2, net, "#"},
+      {"net of nothing", 1000, 1029.58, 0, 0.5, 0, 1, net, "0.0"},
+      {"longest life", 1000, 1000, 0, 174.544, 0, 1, life, "174.544"},
+      {"longest shortened life", 1000, 1000, 0, 174.544, 1, 1, shortened, "174.525"},
+      {"shortening beyond the life", 1000, 1000, 0, 0.1, 26, 1, shortened, "00.000"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    FutureRecord& r = rec();
+    r.spotPrice = c.spotPrice;
+    r.futurePrice = c.futurePrice;
+    r.expenses = c.expenses;
+    r.remainingLife = c.remainingLife;
+    r.whatIfWeeks = static_cast<std::int16_t>(c.weeks);
+    r.futureComputeMode = c.mode;
+    s->redrawLabels = 1;
+    drawFutureResults(*s);
+    const std::string text = shown(c.column.x, 21);
+    if (c.expected == "#")
+      EXPECT_EQ(text.find_first_not_of('#'), std::string::npos) << c.what << ": " << text;
+    else
+      EXPECT_EQ(text, c.expected) << c.what;
+    s->canvas.setFont(FontId::font13);
+    EXPECT_LE(s->canvas.textWidth(text), c.column.room) << c.what;
+  }
+}
+
+// The mode-2 price in the rate field: all its digits inside the field's frame.
+TEST_F(FutureScreenTest, AMode2PriceAtItsLimitStaysInsideTheField) {
+  rec().futureComputeMode = 2;
+  rec().futurePrice = 99999999.9;
+  s->redrawLabels = 1;
+  drawFutureResults(*s);
+  EXPECT_EQ(shown(230, 235), "100000000");
+  s->canvas.setFont(FontId::font13);
+  EXPECT_LE(230 + s->canvas.textWidth("100000000"), 330);
+  EXPECT_EQ(shown(3, 235), "Future price:");
+}
+
+// RETURN after a change of slot: the screen is left with the slot it showed, and the
+// pending change of that slot is valued first (1001 x 1.029576 = 1030.6).
+TEST_F(FutureScreenTest, LeavingKeepsTheSlotAndValuesItsPendingChange) {
+  s->futureSlots[2].maturityMonth = 12;
+  const auto click = [&](int x, int y) {
+    platform->queueEvent({EventKind::mouse, x, y, button::left});
+    platform->queueEvent({EventKind::mouse, x, y, 0});
+  };
+  click(390, 377);  // slot 3
+  click(240, 137);  // spot 1001
+  click(60, 382);   // RETURN
+  runFutureScreen(*s);
+  EXPECT_EQ(s->activeModule, 0);
+  EXPECT_EQ(s->currentFutureSlot, 2);
+  EXPECT_EQ(s->lastFutureScreenSlot, 2);
+  EXPECT_EQ(s->futureSlots[2].actualStale, 0);
+  EXPECT_NEAR(s->futureSlots[2].futurePrice, 1030.6, 0.05);
+  EXPECT_EQ(s->futureSlots[0].futurePrice, 1000);
+}
+
+}  // namespace
+}  // namespace qv
