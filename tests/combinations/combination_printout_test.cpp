@@ -227,5 +227,47 @@ TEST_F(CombinationPrintout, FirstRowComesFromTheCombinationsUnderlying) {
   }
 }
 
+TEST_F(CombinationPrintout, LargestPositionsPrintWholeWithTheirSigns) {
+  // 100000 shares at 10000 with 90 % expenses: cash -1.9e9; 10000 calls bought at 90000:
+  // -9e8. At maturity row 1000 (price 10000) is worth the shares, 1e9, net
+  // 1e9 - 2.8e9 = -1.8e9; row 970 9.7e8, net -1.83e9.
+  option0().underlyingPrice = 10000;
+  option0().strikePrice = 10000;
+  option0().warrantPrice = 400;
+  option0().maturityMonth = 12;
+  valueOnWarrantScreen();
+  option0().warrantPrice = 90000;
+  s->combination.shareCount = 100000;
+  s->combination.shareExpensesPercent = 90;
+  s->combination.optionCount[0] = 10000;
+  value(kFinal);
+  const Page page = print();
+  EXPECT_EQ(at(page, 200, 200), "100000/-1900000000");
+  EXPECT_EQ(at(page, 200, 300), " 10000/-900000000");
+  EXPECT_EQ(at(page, 900, 300), "Call:90000.0");
+  EXPECT_EQ(at(page, 408, 460), " -2800000000");
+  EXPECT_EQ(at(page, 200, 660), " 10000");
+  EXPECT_EQ(at(page, 600, 660), "1000000000");
+  EXPECT_EQ(at(page, 1000, 660), "-1800000000");
+  EXPECT_EQ(at(page, 600, 2460), " 970000000");
+  EXPECT_EQ(at(page, 1000, 2460), "-1830000000");
+}
+
+TEST_F(CombinationPrintout, FixedTextsInEveryLanguage) {
+  for (int language = 1; language <= 3; ++language) {
+    SetUp();
+    s->language = static_cast<std::uint8_t>(language);
+    loadLanguage(s->texts, language, s->versionStamp);
+    workedExample();
+    actualOnlyPositions();
+    value(kActual);
+    const Page page = print();
+    EXPECT_EQ(at(page, 900, 460), "Future:FUT 1010.0") << language;
+    EXPECT_EQ(at(page, 1800, 660).substr(at(page, 1800, 660).size() - 2), " %") << language;
+    EXPECT_EQ(at(page, 200, 1560).empty(), false) << language;
+    EXPECT_EQ(lastY(page), 960 + 30 * 60) << language;  // total at 760, table from 960
+  }
+}
+
 }  // namespace
 }  // namespace qv::test

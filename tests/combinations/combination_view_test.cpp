@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "combination_view_fixture.h"
+#include "shell/catalogue.h"
 
 namespace qv::test {
 namespace {
@@ -181,6 +182,31 @@ TEST_F(CombinationView, FiguresTooWideForTheirColumns) {
     EXPECT_LE(t.x + s->canvas.textWidth(t.text) - 1, right) << t.x << "," << t.y << " " << t.text;
   }
   for (int y = 20; y <= 225; ++y) ASSERT_EQ(s->canvas.pixel(636, y), colour::black) << y;
+}
+
+TEST_F(CombinationView, TextsStayInsideThePanelInEveryLanguage) {
+  for (int language = 1; language <= 3; ++language) {
+    for (std::uint8_t view : {0, 1}) {
+      SetUp();
+      s->language = static_cast<std::uint8_t>(language);
+      loadLanguage(s->texts, language, s->versionStamp);
+      workedExample();
+      value(kActual);
+      s->combinationView.combinationView = view;
+      show();
+      // The hint, the marks and PROFIT / LOSS end inside the area; the toggle captions
+      // inside their cells.
+      for (const VisibleText& t : s->canvas.visibleTexts()) {
+        const bool caption = t.y == 227;
+        s->canvas.setFont(caption ? FontId::font13 : t.y == 216 || t.y == 213 || t.x == 412
+                                                          ? FontId::font10
+                                                          : FontId::font13);
+        const int right = caption ? (t.x < 525 ? 524 : 636) : 635;
+        EXPECT_LE(t.x + s->canvas.textWidth(t.text) - 1, right) << language << " " << t.text;
+      }
+      for (int y = 0; y <= 226; ++y) ASSERT_EQ(s->canvas.pixel(636, y), colour::black) << language << " " << y;
+    }
+  }
 }
 
 }  // namespace
