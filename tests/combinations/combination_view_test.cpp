@@ -61,6 +61,35 @@ TEST_F(CombinationView, PlacementAndScrollingLimits) {
   EXPECT_EQ(textAt(413, 20), "14.0");
 }
 
+TEST_F(CombinationView, GridsShorterThanTheTableOrNeverValued) {
+  struct Case {
+    const char* note;
+    double price;       // option slot 0, grid of 1 below 165, else 10
+    std::int16_t rows;  // option slot 0's rowCount
+    const char* top;
+    const char* bottom;
+    const char* topAfterUp;  // after one left click
+  };
+  const Case cases[] = {
+      {"5 rows: the table ends at row 5, the lowest lines repeat row 1", 3, 5, "5.0", "1.0", "5.0"},
+      {"never valued: 2 x 100 rows of 10 from S = 1000", 1000, 0, "1060.0", "930.0", "1070.0"},
+      {"never valued near the top: 1000 rows at most", 9990, 0, "10000", "9870.0", "10000"},
+      {"a row count beyond the table is held at 1000", 9990, 3000, "10000", "9870.0", "10000"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    option0().underlyingPrice = c.price;
+    refreshCash();
+    s->combination.priceStep = c.price < 165 ? 1 : 10;
+    option0().rowCount = c.rows;
+    show();
+    EXPECT_EQ(textAt(413, 20), c.top) << c.note;
+    EXPECT_EQ(textAt(413, 202), c.bottom) << c.note;
+    click(500, 100, +1);
+    EXPECT_EQ(textAt(413, 20), c.topAfterUp) << c.note;
+  }
+}
+
 TEST_F(CombinationView, ClickBandsAndToggle) {
   workedExample();
   value(kFinal);
