@@ -1,7 +1,151 @@
 #include "combinations/combination_printout.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "common/saturate.h"
+#include "controls/figures.h"
+#include "output/printout_lines.h"
+#include "shell/date_dialog.h"
+
 namespace qv {
 
-void printCombination(AppState&, PrintJob&) {}
+namespace {
+
+// Columns of the page (300 dpi dots).
+constexpr int countColumn = 200, detailColumn = 900, rightColumn = 1800, dividendColumn = 2100;
+constexpr int accountAmountColumn = 410, totalColumn = 408;
+constexpr int whatIfValueColumn = 1400;
+constexpr int priceColumn = 200, valueColumn = 600, netColumn = 1000;
+constexpr int tableRows = 31, rowPitch = 60;
+
+// The three rules: across the page, under a position block, over the table.
+void longLine(PrintJob& page, int y) { page.text(countColumn, y, std::string(133, '-')); }
+void blockLine(PrintJob& page, int y) { page.text(countColumn, y, std::string(134, '-')); }
+void tableLine(PrintJob& page, int y) { page.text(countColumn, y, std::string(120, '-')); }
+
+// Units held and the position's cash flow: "n/c".
+std::string positionLine(double units, double cash) {
+  return fittedFixed(units, 6, 0) + "/" + fittedFixed(cash, 10, 0);
+}
+
+int typeWordIndex(std::uint8_t optionType) {
+  if (optionType == 1) return 8;  // Amer.Put
+  if (optionType == 3) return 9;  // Euro.Put
+  return 7;                       // Call
+}
+
+}  // namespace
+
+int firstPrintedCombinationRow(const AppState& s) {
+  const int step = std::max<int>(s.combination.priceStep, 1);
+  const int k = saturateCast<std::int32_t>(s.optionSlots[0].underlyingPrice) / step + 15;
+  return std::max(std::min(k, kCombinationRows - 1), 30);
+}
+
+void printCombination(AppState& s, PrintJob& page) {
+  const CombinationRecord& c = s.combination;
+  const bool actual = s.finalOrActual == 1;
+  auto put = [&](int x, int y, const std::string& text) { page.text(x, y, text); };
+  auto combination = [&](int i) -> const std::string& { return s.text(TextTable::combination, i); };
+  auto general = [&](int i) -> const std::string& { return s.text(TextTable::general, i); };
+  auto warrant = [&](int i) -> const std::string& { return s.text(TextTable::warrant, i); };
+  auto maturity = [&](int day, int month, int year) {
+    return combination(0) + printedDate(s, day, month, year);
+  };
+
+  // Heading.
+  put(countColumn, 100, combination(17));
+  put(1200, 100, combination(actual ? 20 : 18) + "  " +
+                     dateText(DateTime{s.todayYear, s.todayMonth, s.todayDay}));
+  longLine(page, 150);
+
+  // Shares, always.
+  const OptionRecord& first = s.optionSlots[0];
+  put(countColumn, 200, positionLine(c.shareCount, c.shareCash));
+  put(detailColumn, 200, warrant(33) + fittedFixed(first.underlyingPrice, 7, 1));
+  put(rightColumn, 200, warrant(22));
+  put(dividendColumn, 200, fittedFixed(first.dividend, 7, 2));
+  longLine(page, 250);
+  int y = 300;
+
+  // Options held.
+  for (int j = 0; j < 3; ++j) {
+    if (!c.positionInUse[j] || c.optionCount[j] == 0) continue;
+    const OptionRecord& o = s.optionSlots[j];
+    put(countColumn, y, positionLine(c.optionCount[j], c.optionCash[j]));
+    put(detailColumn, y,
+        warrant(typeWordIndex(o.optionType)) + ":" + o.securityName + fittedFixed(o.warrantPrice, 7, 1));
+    put(rightColumn, y, maturity(o.maturityDay, o.maturityMonth, o.maturityYear));
+    put(detailColumn, y + 60,
+        combination(1) + fittedFixed(o.strikePrice, 7, 1) + " -" + fittedFixed(o.assetsPerWarrant, 6, 2));
+    put(rightColumn, y + 60, general(27) + fittedFixed(o.impliedVolatility, 9, 0) + " %");
+    blockLine(page, y + 110);
+    y += 160;
+  }
+
+  // Futures, bonds and the account take part in the Actual combination only.
+  if (actual) {
+    for (int k = 0; k < 2; ++k) {
+      if (!c.positionInUse[3 + k] || c.futureCount[k] == 0) continue;
+      const FutureRecord& f = s.futureSlots[k];
+      put(countColumn, y, positionLine(c.futureCount[k], c.futureCash[k]));
+      put(detailColumn, y, "Future:" + f.securityName + fittedFixed(f.futurePrice, 7, 1));
+      put(rightColumn, y, maturity(f.maturityDay, f.maturityMonth, f.maturityYear));
+      blockLine(page, y + 50);
+      y += 100;
+    }
+    for (int b = 0; b < 2; ++b) {
+      if (!c.positionInUse[5 + b] || c.bondAmount[b] < 1) continue;
+      const BondRecord& bond = s.bondSlots[b];
+      put(countColumn, y, positionLine(c.bondAmount[b], c.bondCash[b]));
+      put(detailColumn, y,
+          s.text(TextTable::bond, 13) + ": " + bond.securityName + fittedFixed(bond.bondPrice, 10, 2));
+      put(rightColumn, y, maturity(bond.maturityDay, bond.maturityMonth, bond.maturityYear));
+      longLine(page, y + 50);
+      y += 100;
+    }
+    if (c.accountAmount != 0) {
+      put(accountAmountColumn, y, fittedFixed(c.accountAmount, 10, 0));
+      put(detailColumn, y, combination(10));
+      put(rightColumn, y, general(44) + fittedFixed(c.accountRatePercent, 7, 1) + " %");
+      longLine(page, y + 50);
+      y += 100;
+    }
+  }
+
+  // Total.
+  put(totalColumn, y, fittedFixed(c.totalCashInvestment, 12, 1));
+  put(detailColumn, y, combination(3));
+  y += 50;
+
+  // The what-if settings behind the table.
+  if (c.whatIfComputed == 1) {
+    longLine(page, y + 50);
+    put(countColumn, y + 100, general(7) + "  " + combination(19));
+    put(countColumn, y + 160, general(27));
+    put(whatIfValueColumn, y + 160, fittedFixed(c.whatIfVolatilityChange, 5, 0) + " %");
+    put(countColumn, y + 220, general(26));
+    put(whatIfValueColumn, y + 220, fittedFixed(c.whatIfRateChange, 7, 1) + " %");
+    put(countColumn, y + 280, general(49) + ":");
+    put(whatIfValueColumn, y + 280, fittedFixed(c.whatIfWeeks, 5, 0));
+    y += 350;
+  }
+
+  // The value table, highest price first, around today's price of the underlying.
+  put(countColumn, y + 50, combination(12));
+  tableLine(page, y + 100);
+  y += 150;
+  const int step = std::max<int>(c.priceStep, 1);
+  const int k = firstPrintedCombinationRow(s);
+  for (int n = 0; n < tableRows; ++n, y += rowPitch) {
+    const int i = std::max(k - n, 1);
+    const double value = c.combinationValues[static_cast<std::size_t>(i)];
+    put(priceColumn, y, fittedFixed(static_cast<double>(i) * step, 6, 1));
+    put(valueColumn, y, fittedFixed(value, 10, 1));
+    put(netColumn, y, fittedFixed(value + c.costBasis, 11, 1));
+  }
+}
 
 }  // namespace qv

@@ -10,4 +10,8 @@ namespace qv {
 // Writes the page of the combination. Reads the records only.
 void printCombination(AppState& s, PrintJob& page);
 
+// The row of the page's first table line: today's price of the underlying (option slot
+// 0) in rows, 15 rows up, within 30 ... 1000, so 31 lines fit above row 0.
+int firstPrintedCombinationRow(const AppState& s);
+
 }  // namespace qv

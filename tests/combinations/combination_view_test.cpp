@@ -7,110 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
+#include "combination_view_fixture.h"
+#include "shell/catalogue.h"
 
-#include "combinations/combination_engine.h"
-#include "options/warrant_inputs.h"
-#include "platform/scripted_platform.h"
-#include "shell/startup.h"
-
-namespace qv {
+namespace qv::test {
 namespace {
-
-constexpr std::uint8_t kFinal = 0, kActual = 1;
-
-class CombinationView : public testing::Test {
- protected:
-  void SetUp() override {
-    platform = std::make_unique<ScriptedPlatform>();
-    platform->setNow({2026, 6, 15, 12, 0, 0});
-    s = std::make_unique<AppState>(*platform);
-    startUp(*s);
-    s->activeModule = 4;
-    // The panel's frames, as the screen draws them around the view.
-    s->canvas.setPen(colour::black);
-    s->canvas.setPenWidth(1);
-    s->canvas.outlineBox(410, 0, 636, 243);
-    s->canvas.outlineBox(411, 0, 636, 244);
-  }
-
-  OptionRecord& option0() { return s->optionSlots[0]; }
-
-  CombinationContext context() {
-    return CombinationContext{s->optionSlots, s->optionEngine, s->normal, s->futureSlots,
-                              s->futureEngine, s->bondSlots, s->finalOrActual, s->today()};
-  }
-
-  // The warrant screen's GO on option slot 0 (implied volatility 6 %, value table of
-  // 200 rows of 10 for the worked call).
-  void valueOnWarrantScreen() {
-    s->activeModule = 1;
-    computeActualValues(*s);
-    s->activeModule = 4;
-  }
-
-  // The worked call (S = K = 1000, W = 40, 7 %, six months) with 100 shares and 10 calls.
-  void workedExample() {
-    option0().maturityMonth = 12;
-    valueOnWarrantScreen();
-    s->combination.shareCount = 100;
-    s->combination.optionCount[0] = 10;
-  }
-
-  // The screen's GO: the checks, the cash figures and the valuation in the given mode.
-  void value(std::uint8_t mode) {
-    s->finalOrActual = mode;
-    CombinationContext ctx = context();
-    checkPositions(s->combination, ctx);
-    refreshCombinationCash(s->combination, ctx);
-    valueCombination(s->combination, ctx);
-  }
-
-  void refreshCash() {
-    CombinationContext ctx = context();
-    checkPositions(s->combination, ctx);
-    refreshCombinationCash(s->combination, ctx);
-  }
-
-  void click(int x, int y, int direction = 1) {
-    s->mouseX = static_cast<std::int16_t>(x);
-    s->mouseY = static_cast<std::int16_t>(y);
-    s->clickDirection = static_cast<std::int16_t>(direction);
-    handleCombinationViewClick(*s);
-  }
-
-  // The view as the screen shows it on entry.
-  void show() {
-    s->combinationView.combinationViewDrawn = 99;
-    refreshCombinationToggle(*s);
-  }
-
-  std::string textAt(int x, int y) const {
-    std::string found = "<none>";
-    for (const VisibleText& t : s->canvas.visibleTexts())
-      if (t.x == x && t.y == y) found = t.text;
-    const std::size_t first = found.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return found.substr(first, found.find_last_not_of(' ') - first + 1);
-  }
-
-  // Table line n (0 the lowest): price | value | net.
-  std::string line(int n) const {
-    const int y = 202 - 14 * n;
-    return textAt(413, y) + " | " + textAt(470, y) + " | " + textAt(553, y);
-  }
-
-  int redPixelsInArea() const {
-    int count = 0;
-    for (int y = 20; y <= 225; ++y)
-      for (int x = 412; x <= 635; ++x) count += s->canvas.pixel(x, y) == colour::red;
-    return count;
-  }
-
-  std::unique_ptr<ScriptedPlatform> platform;
-  std::unique_ptr<AppState> s;
-};
 
 TEST_F(CombinationView, WorkedExampleUnderFinalAndActual) {
   workedExample();
@@ -158,6 +59,35 @@ TEST_F(CombinationView, PlacementAndScrollingLimits) {
   EXPECT_EQ(s->combinationView.firstTableRow, 1);
   EXPECT_EQ(textAt(413, 202), "1.0");
   EXPECT_EQ(textAt(413, 20), "14.0");
+}
+
+TEST_F(CombinationView, GridsShorterThanTheTableOrNeverValued) {
+  struct Case {
+    const char* note;
+    double price;       // option slot 0, grid of 1 below 165, else 10
+    std::int16_t rows;  // option slot 0's rowCount
+    const char* top;
+    const char* bottom;
+    const char* topAfterUp;  // after one left click
+  };
+  const Case cases[] = {
+      {"5 rows: the table ends at row 5, the lowest lines repeat row 1", 3, 5, "5.0", "1.0", "5.0"},
+      {"never valued: 2 x 100 rows of 10 from S = 1000", 1000, 0, "1060.0", "930.0", "1070.0"},
+      {"never valued near the top: 1000 rows at most", 9990, 0, "10000", "9870.0", "10000"},
+      {"a row count beyond the table is held at 1000", 9990, 3000, "10000", "9870.0", "10000"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    option0().underlyingPrice = c.price;
+    refreshCash();
+    s->combination.priceStep = c.price < 165 ? 1 : 10;
+    option0().rowCount = c.rows;
+    show();
+    EXPECT_EQ(textAt(413, 20), c.top) << c.note;
+    EXPECT_EQ(textAt(413, 202), c.bottom) << c.note;
+    click(500, 100, +1);
+    EXPECT_EQ(textAt(413, 20), c.topAfterUp) << c.note;
+  }
 }
 
 TEST_F(CombinationView, ClickBandsAndToggle) {
@@ -283,5 +213,30 @@ TEST_F(CombinationView, FiguresTooWideForTheirColumns) {
   for (int y = 20; y <= 225; ++y) ASSERT_EQ(s->canvas.pixel(636, y), colour::black) << y;
 }
 
+TEST_F(CombinationView, TextsStayInsideThePanelInEveryLanguage) {
+  for (int language = 1; language <= 3; ++language) {
+    for (std::uint8_t view : {0, 1}) {
+      SetUp();
+      s->language = static_cast<std::uint8_t>(language);
+      loadLanguage(s->texts, language, s->versionStamp);
+      workedExample();
+      value(kActual);
+      s->combinationView.combinationView = view;
+      show();
+      // The hint, the marks and PROFIT / LOSS end inside the area; the toggle captions
+      // inside their cells.
+      for (const VisibleText& t : s->canvas.visibleTexts()) {
+        const bool caption = t.y == 227;
+        s->canvas.setFont(caption ? FontId::font13 : t.y == 216 || t.y == 213 || t.x == 412
+                                                          ? FontId::font10
+                                                          : FontId::font13);
+        const int right = caption ? (t.x < 525 ? 524 : 636) : 635;
+        EXPECT_LE(t.x + s->canvas.textWidth(t.text) - 1, right) << language << " " << t.text;
+      }
+      for (int y = 0; y <= 226; ++y) ASSERT_EQ(s->canvas.pixel(636, y), colour::black) << language << " " << y;
+    }
+  }
+}
+
 }  // namespace
-}  // namespace qv
+}  // namespace qv::test

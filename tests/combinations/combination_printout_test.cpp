@@ -1,0 +1,273 @@
+// The combination printout through the print frame: the worked example's page under
+// Final and Actual, the Actual-only blocks for a future, a bond and the account, the
+// what-if block, the table's first row from the combination's own underlying, and
+// figures of the largest positions printed whole with their signs.
+#include "combinations/combination_printout.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "combination_view_fixture.h"
+#include "futures/future_engine.h"
+#include "bonds/bond_engine.h"
+#include "output/print_frame.h"
+#include "shell/catalogue.h"
+
+namespace qv::test {
+namespace {
+
+using Page = std::map<std::pair<int, int>, std::string>;
+
+class CombinationPrintout : public CombinationView {
+ protected:
+  // PRINT's choice "Print table", the page's texts by position.
+  Page print() {
+    platform->queueAnswer(3);
+    platform->queuePrint(std::string());
+    printOrCopy(*s);
+    Page page;
+    EXPECT_FALSE(platform->printedPages().empty());
+    if (platform->printedPages().empty()) return page;
+    for (const PlacedText& t : platform->printedPages().back().texts) {
+      EXPECT_FALSE(page.count({t.x, t.y})) << "two texts at " << t.x << "," << t.y;
+      page[{t.x, t.y}] = t.text;
+    }
+    return page;
+  }
+  static std::string at(const Page& page, int x, int y) {
+    const auto it = page.find({x, y});
+    return it == page.end() ? "<none>" : it->second;
+  }
+  static int linesAt(const Page& page, int y) {
+    int n = 0;
+    for (const auto& [place, text] : page) n += place.second == y;
+    return n;
+  }
+  // The lowest y any text is printed at.
+  static int lastY(const Page& page) {
+    int y = 0;
+    for (const auto& [place, text] : page) y = std::max(y, place.second);
+    return y;
+  }
+
+  // Future slot 0 at the underlying's price, bought once on a 10 % margin; bond slot 0
+  // four units at 101.50; a deposit of 2000 at 3 %.
+  void actualOnlyPositions() {
+    FutureRecord& f = s->futureSlots[0];
+    f.securityName = "FUT";
+    f.spotPrice = 1000;
+    f.futurePrice = 1010;
+    f.futureComputeMode = 2;  // the rate from the price: the price stays 1010
+    f.interestRate = 0.06;
+    f.expensesPercent = 0;
+    f.expensesFixed = 0;
+    f.expensesMinimum = 0;
+    f.maturityDay = 15;
+    f.maturityMonth = 12;
+    f.maturityYear = 2026;
+    computeFutureFull(f, s->futureEngine, s->today());
+    BondRecord& b = s->bondSlots[0];
+    b.securityName = "BND";
+    b.redemption = 100;
+    b.couponPerYear = 5;
+    b.bondComputeMode = 2;  // the yield from the price: the price stays 101.50
+    b.bondPrice = 101.5;
+    b.maturityDay = 15;
+    b.maturityMonth = 6;
+    b.maturityYear = 2031;
+    computeBondFull(b, s->today());
+    s->combination.futureCount[0] = 1;
+    s->combination.futureMarginPercent[0] = 10;
+    s->combination.bondAmount[0] = 4;
+    s->combination.accountAmount = 2000;
+    s->combination.accountRatePercent = 3;
+  }
+};
+
+const std::string longLine(133, '-'), blockLine(134, '-'), tableLine(120, '-');
+
+TEST_F(CombinationPrintout, WorkedExampleUnderActual) {
+  workedExample();
+  option0().securityName = "ACME";
+  value(kActual);
+  const Page page = print();
+  EXPECT_EQ(platform->printedPages().back().jobName, "");
+  // Cash: shares -(100 x 1000), calls -(10 x 40); the call's implied volatility 6 %.
+  const std::pair<std::pair<int, int>, std::string> expected[] = {
+      {{200, 100}, "Number/Amount"},
+      {{1200, 100}, "Actual-Combination  15.06.2026"},
+      {{200, 150}, longLine},
+      {{200, 200}, "   100/   -100000"},
+      {{900, 200}, "Underlying: 1000.0"},
+      {{1800, 200}, "Dividend:"},
+      {{2100, 200}, "   0.00"},
+      {{200, 250}, longLine},
+      {{200, 300}, "    10/      -400"},
+      {{900, 300}, "Call:ACME   40.0"},
+      {{1800, 300}, "Maturity:   15. Dec  2026"},
+      {{900, 360}, "Strike: 1000.0 -  1.00"},
+      {{1800, 360}, "Option:        6 %"},
+      {{200, 410}, blockLine},
+      {{408, 460}, "   -100400.0"},
+      {{900, 460}, "Total cash investment:"},
+      {{200, 560}, "Underlying    Combination      Net"},
+      {{200, 610}, tableLine},
+      // Rows 115 ... 85 around today's price 1000 (row 100) on the grid of 10.
+      {{200, 660}, "1150.0"},
+      {{200, 1260}, "1050.0"},
+      {{1000, 1260}, "     5446.0"},  // the worked net at 1050
+      {{200, 1560}, "1000.0"},
+      {{600, 1560}, "  100400.0"},   // shares 100000 and the calls at their price 40
+      {{1000, 1560}, "        0.0"},
+      {{200, 2460}, " 850.0"},
+  };
+  for (const auto& [place, text] : expected)
+    EXPECT_EQ(at(page, place.first, place.second), text) << place.first << "," << place.second;
+  EXPECT_EQ(lastY(page), 2460);  // 31 rows and nothing after them
+  for (int y = 660; y <= 2460; y += 60) EXPECT_EQ(linesAt(page, y), 3) << y;
+}
+
+TEST_F(CombinationPrintout, FinalLeavesOutTheActualOnlyBlocks) {
+  workedExample();
+  actualOnlyPositions();
+  value(kFinal);
+  const Page page = print();
+  EXPECT_EQ(at(page, 1200, 100), "Final-Combination  15.06.2026");
+  // Shares and the call, then at once the total of shares and options: -100400.
+  EXPECT_EQ(at(page, 200, 300), "    10/      -400");
+  EXPECT_EQ(at(page, 408, 460), "   -100400.0");
+  EXPECT_EQ(at(page, 900, 460), "Total cash investment:");
+  // At maturity: 1000 worth 100000, net -400; 1060 worth 106600, net 6200.
+  EXPECT_EQ(at(page, 600, 1560), "  100000.0");
+  EXPECT_EQ(at(page, 1000, 1560), "     -400.0");
+  EXPECT_EQ(at(page, 200, 1200), "1060.0");
+  EXPECT_EQ(at(page, 600, 1200), "  106600.0");
+  EXPECT_EQ(at(page, 1000, 1200), "     6200.0");
+  for (const auto& [place, text] : page) {
+    EXPECT_EQ(text.find("Future:"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Account:"), std::string::npos) << text;
+  }
+}
+
+TEST_F(CombinationPrintout, ActualOnlyBlocksAndTheWhatIfSettings) {
+  workedExample();
+  actualOnlyPositions();
+  value(kActual);
+  s->combination.whatIfVolatilityChange = -5;
+  s->combination.whatIfRateChange = 1.5;
+  s->combination.whatIfWeeks = 4;
+  CombinationContext ctx = context();
+  valueCombinationWhatIf(s->combination, ctx);
+  const Page page = print();
+  const std::pair<std::pair<int, int>, std::string> expected[] = {
+      {{200, 300}, "    10/      -400"},
+      {{200, 410}, blockLine},
+      // The future: margin 10 % of 1010.
+      {{200, 460}, "     1/      -101"},
+      {{900, 460}, "Future:FUT 1010.0"},
+      {{1800, 460}, "Maturity:   15. Dec  2026"},
+      {{200, 510}, blockLine},
+      // The bond: 4 x 101.50.
+      {{200, 560}, "     4/      -406"},
+      {{900, 560}, "Bond: BND    101.50"},
+      {{1800, 560}, "Maturity:   15. Jun  2031"},
+      {{200, 610}, longLine},
+      {{410, 660}, "      2000"},
+      {{900, 660}, "Account:"},
+      {{1800, 660}, "Interest:    3.0 %"},
+      {{200, 710}, longLine},
+      // -100000 - 400 - 101 - 406 - 2000.
+      {{408, 760}, "   -102907.0"},
+      {{200, 860}, longLine},
+      {{200, 910}, "What-if-calculations:  EXPECTED RELATIVE CHANGE (+ OR -)"},
+      {{200, 970}, "Option:"},
+      {{1400, 970}, "   -5 %"},
+      {{200, 1030}, "Interest rate: "},
+      {{1400, 1030}, "    1.5 %"},
+      {{200, 1090}, "Shortening of life in weeks::"},
+      {{1400, 1090}, "    4"},
+      {{200, 1210}, "Underlying    Combination      Net"},
+      {{200, 1260}, tableLine},
+      {{200, 1310}, "1150.0"},
+      {{200, 3110}, " 850.0"},
+  };
+  for (const auto& [place, text] : expected)
+    EXPECT_EQ(at(page, place.first, place.second), text) << place.first << "," << place.second;
+  EXPECT_EQ(lastY(page), 3110);
+}
+
+TEST_F(CombinationPrintout, FirstRowComesFromTheCombinationsUnderlying) {
+  struct Case {
+    double price;  // option slot 0
+    const char* top;
+    const char* bottom;
+  };
+  // k = price / step + 15, within 30 ... 1000; the grid step is 1 below 165, else 10.
+  const Case cases[] = {
+      {1000, "1150.0", " 850.0"},  // rows 115 ... 85
+      {150, " 165.0", " 135.0"},   // rows 165 ... 135 on the grid of 1
+      {10, "  30.0", "   1.0"},    // k raised to 30: rows 30 ... 1, row 1 twice
+      {9990, " 10000", "9700.0"},  // k lowered to 1000: rows 1000 ... 970
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    option0().underlyingPrice = c.price;
+    value(kFinal);
+    // Another slot chosen on the warrant screen does not move the table.
+    s->optionSlots[1].underlyingPrice = 5000;
+    s->currentOptionSlot = 1;
+    const Page page = print();
+    // No option held: the total at 300, the table's rows from 500 to 2300.
+    EXPECT_EQ(at(page, 200, 500), c.top) << c.price;
+    EXPECT_EQ(at(page, 200, 2300), c.bottom) << c.price;
+    if (c.price == 10) EXPECT_EQ(at(page, 200, 2240), "   1.0");
+  }
+}
+
+TEST_F(CombinationPrintout, LargestPositionsPrintWholeWithTheirSigns) {
+  // 100000 shares at 10000 with 90 % expenses: cash -1.9e9; 10000 calls bought at 90000:
+  // -9e8. At maturity row 1000 (price 10000) is worth the shares, 1e9, net
+  // 1e9 - 2.8e9 = -1.8e9; row 970 9.7e8, net -1.83e9.
+  option0().underlyingPrice = 10000;
+  option0().strikePrice = 10000;
+  option0().warrantPrice = 400;
+  option0().maturityMonth = 12;
+  valueOnWarrantScreen();
+  option0().warrantPrice = 90000;
+  s->combination.shareCount = 100000;
+  s->combination.shareExpensesPercent = 90;
+  s->combination.optionCount[0] = 10000;
+  value(kFinal);
+  const Page page = print();
+  EXPECT_EQ(at(page, 200, 200), "100000/-1900000000");
+  EXPECT_EQ(at(page, 200, 300), " 10000/-900000000");
+  EXPECT_EQ(at(page, 900, 300), "Call:90000.0");
+  EXPECT_EQ(at(page, 408, 460), " -2800000000");
+  EXPECT_EQ(at(page, 200, 660), " 10000");
+  EXPECT_EQ(at(page, 600, 660), "1000000000");
+  EXPECT_EQ(at(page, 1000, 660), "-1800000000");
+  EXPECT_EQ(at(page, 600, 2460), " 970000000");
+  EXPECT_EQ(at(page, 1000, 2460), "-1830000000");
+}
+
+TEST_F(CombinationPrintout, FixedTextsInEveryLanguage) {
+  for (int language = 1; language <= 3; ++language) {
+    SetUp();
+    s->language = static_cast<std::uint8_t>(language);
+    loadLanguage(s->texts, language, s->versionStamp);
+    workedExample();
+    actualOnlyPositions();
+    value(kActual);
+    const Page page = print();
+    EXPECT_EQ(at(page, 900, 460), "Future:FUT 1010.0") << language;
+    EXPECT_EQ(at(page, 1800, 660).substr(at(page, 1800, 660).size() - 2), " %") << language;
+    EXPECT_EQ(at(page, 200, 1560).empty(), false) << language;
+    EXPECT_EQ(lastY(page), 960 + 30 * 60) << language;  // total at 760, table from 960
+  }
+}
+
+}  // namespace
+}  // namespace qv::test

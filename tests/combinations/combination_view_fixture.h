@@ -1,0 +1,113 @@
+// The combination's view and printout on the scripted platform: the program's state
+// after start-up on 15 June 2026, the panel frames around the view, and helpers that
+// fill the records the way the warrant screen and the combination screen do.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "combinations/combination_engine.h"
+#include "combinations/combination_view.h"
+#include "options/warrant_inputs.h"
+#include "platform/scripted_platform.h"
+#include "shell/startup.h"
+
+namespace qv::test {
+
+constexpr std::uint8_t kFinal = 0, kActual = 1;
+
+class CombinationView : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform = std::make_unique<ScriptedPlatform>();
+    platform->setNow({2026, 6, 15, 12, 0, 0});
+    s = std::make_unique<AppState>(*platform);
+    startUp(*s);
+    s->activeModule = 4;
+    // The panel's frames, as the screen draws them around the view.
+    s->canvas.setPen(colour::black);
+    s->canvas.setPenWidth(1);
+    s->canvas.outlineBox(410, 0, 636, 243);
+    s->canvas.outlineBox(411, 0, 636, 244);
+  }
+
+  OptionRecord& option0() { return s->optionSlots[0]; }
+
+  CombinationContext context() {
+    return CombinationContext{s->optionSlots, s->optionEngine, s->normal, s->futureSlots,
+                              s->futureEngine, s->bondSlots, s->finalOrActual, s->today()};
+  }
+
+  // The warrant screen's GO on option slot 0 (implied volatility 6 %, value table of
+  // 200 rows of 10 for the worked call).
+  void valueOnWarrantScreen() {
+    s->activeModule = 1;
+    computeActualValues(*s);
+    s->activeModule = 4;
+  }
+
+  // The worked call (S = K = 1000, W = 40, 7 %, six months) with 100 shares and 10 calls.
+  void workedExample() {
+    option0().maturityMonth = 12;
+    valueOnWarrantScreen();
+    s->combination.shareCount = 100;
+    s->combination.optionCount[0] = 10;
+  }
+
+  // The screen's GO: the checks, the cash figures and the valuation in the given mode.
+  void value(std::uint8_t mode) {
+    s->finalOrActual = mode;
+    CombinationContext ctx = context();
+    checkPositions(s->combination, ctx);
+    refreshCombinationCash(s->combination, ctx);
+    valueCombination(s->combination, ctx);
+  }
+
+  void refreshCash() {
+    CombinationContext ctx = context();
+    checkPositions(s->combination, ctx);
+    refreshCombinationCash(s->combination, ctx);
+  }
+
+  void click(int x, int y, int direction = 1) {
+    s->mouseX = static_cast<std::int16_t>(x);
+    s->mouseY = static_cast<std::int16_t>(y);
+    s->clickDirection = static_cast<std::int16_t>(direction);
+    handleCombinationViewClick(*s);
+  }
+
+  // The view as the screen shows it on entry.
+  void show() {
+    s->combinationView.combinationViewDrawn = 99;
+    refreshCombinationToggle(*s);
+  }
+
+  std::string textAt(int x, int y) const {
+    std::string found = "<none>";
+    for (const VisibleText& t : s->canvas.visibleTexts())
+      if (t.x == x && t.y == y) found = t.text;
+    const std::size_t first = found.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return found.substr(first, found.find_last_not_of(' ') - first + 1);
+  }
+
+  // Table line n (0 the lowest): price | value | net.
+  std::string line(int n) const {
+    const int y = 202 - 14 * n;
+    return textAt(413, y) + " | " + textAt(470, y) + " | " + textAt(553, y);
+  }
+
+  int redPixelsInArea() const {
+    int count = 0;
+    for (int y = 20; y <= 225; ++y)
+      for (int x = 412; x <= 635; ++x) count += s->canvas.pixel(x, y) == colour::red;
+    return count;
+  }
+
+  std::unique_ptr<ScriptedPlatform> platform;
+  std::unique_ptr<AppState> s;
+};
+
+}  // namespace qv::test
