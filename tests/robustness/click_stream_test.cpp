@@ -1,6 +1,7 @@
 // The whole program under a random click stream: no crash, no hang, and it ends cleanly.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "click_stream.h"
@@ -17,7 +18,16 @@ TEST(ClickStream, SurvivesRandomClicks) {
   const StreamStats stats = runClickStream(20261216, streamLength(10000));
   EXPECT_GT(stats.runs, 1u) << "the stream also ends and restarts the program";
   EXPECT_GT(stats.alerts, 10u);
+  // The stream reaches the bond and future screens and their what-if views.
+  EXPECT_GT(stats.bondScreen, 100u);
+  EXPECT_GT(stats.futureScreen, 100u);
+  EXPECT_GT(stats.bondView, 10u);
+  EXPECT_GT(stats.futureView, 10u);
   RecordProperty("events", std::to_string(stats.events));
+  std::printf("events %llu, bond screen %llu, future screen %llu, bond view %llu, future view %llu\n",
+              static_cast<unsigned long long>(stats.events), static_cast<unsigned long long>(stats.bondScreen),
+              static_cast<unsigned long long>(stats.futureScreen), static_cast<unsigned long long>(stats.bondView),
+              static_cast<unsigned long long>(stats.futureView));
 }
 
 }  // namespace
