@@ -17,11 +17,10 @@ namespace qv {
 namespace {
 
 constexpr TextTable G = TextTable::general, B = TextTable::bond;
-constexpr int textRight = 636;  // the last pixel inside the view's frame
+constexpr int textRight = viewTextRight;
 
-// Graph: origin 310,310; 16 pixels per per cent of interest, 1.3 per per cent of value.
-constexpr int originX = 310, originY = 310;
-constexpr int curveLeft = 313, curveRight = 630, curveTop = 45, curveBottom = 308;
+// Graph: 16 pixels per per cent of interest, 1.3 per per cent of value.
+constexpr int originX = graphOriginX, originY = graphOriginY;
 
 // Table: 21 lines from y 321 upwards, 14 pixels apart.
 constexpr int tableLines = 21, lowestLineY = 321, linePitch = 14;
@@ -29,11 +28,6 @@ constexpr int rateX = 2, valueX = 68, volaX = 165, durationX = 228;
 // A line's band is cleared up to just before the value axis's labels at x 270.
 constexpr int bandLeft = 1, bandRight = 269;
 constexpr int topScroll = 280;
-
-// x for a text meant for `x` that must end by `right`.
-int fitLeft(const Canvas& c, int x, int right, const std::string& text, int left) {
-  return std::max(left, std::min(x, right - c.textWidth(text)));
-}
 
 // "Basis:" and the life the table describes: black after a full GO, red after a what-if GO.
 void drawBasis(AppState& s, const BondRecord& r) {
@@ -51,15 +45,9 @@ void drawBasis(AppState& s, const BondRecord& r) {
 
 void drawAxes(AppState& s) {
   Canvas& c = s.canvas;
-  c.setPen(colour::black);
-  c.setPenWidth(5);
-  c.line(originX, 52, originX, originY);
-  c.line(originX, originY, 628, originY);
-  c.setPenWidth(1);
-
-  c.setFont(FontId::font10);
+  drawGraphAxes(c, 52);
   const auto caption = [&](int x, int y, int right, const std::string& text) {
-    drawText(c, fitLeft(c, x, right, text, 2), y, text, FontId::font10, colour::black, colour::white);
+    drawGraphCaption(c, x, y, right, text);
   };
   caption(438, 327, textRight, s.text(B, 11));
   caption(317, 47, textRight, s.text(B, 12));

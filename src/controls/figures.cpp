@@ -36,9 +36,10 @@ std::string shownFigure(const Canvas& c, double value, int width, int decimals, 
   for (int d = std::max(decimals, 0); d >= 0; --d) {
     const std::string figure = bare(value, d);
     if (static_cast<int>(figure.size()) > width) continue;
-    const std::string padded = formatNumber(value, width, d);
+    // Leading blanks go one at a time, so a figure stays as far right as it can.
+    std::string padded = formatNumber(value, width, d);
+    while (c.textWidth(padded) > room && !padded.empty() && padded.front() == ' ') padded.erase(0, 1);
     if (c.textWidth(padded) <= room) return padded;
-    if (c.textWidth(figure) <= room) return figure;
   }
   const std::string whole = bare(value, 0);
   if (c.textWidth(whole) <= room) return whole;

@@ -23,10 +23,10 @@ std::string fittedFixed(double value, int width, int decimals);
 std::string fittedNumber(double value, int width, int decimals);
 
 // A figure for a screen column `room` pixels wide, in the canvas's current font. For
-// each number of decimals from `decimals` down to 0: formatNumber(value, width, d) when
-// the figure fits `width` characters and the text fits the room, else the same figure
-// without its leading blanks when that fits the room. When no form fits, a row of "#"
-// that fits the room.
+// each number of decimals from `decimals` down to 0, while the figure fits `width`
+// characters: formatNumber(value, width, d) with as many leading blanks taken off as
+// the room needs. Then the whole figure without decimals if it fits the room; when no
+// form fits, a row of "#" that fits the room.
 std::string shownFigure(const Canvas& c, double value, int width, int decimals, int room);
 
 // Draws shownFigure at (x, y) in pen on paper after clearing the column x ... x + room - 1

@@ -16,6 +16,13 @@ struct Panel {
   int fx1, fy1, fx2, fy2;  // the second frame
 };
 
+// The panels of the warrant, bond and future screens: the grey title bar, the black
+// results bar, the input panel on the left and the what-if panel at the lower right.
+inline constexpr Panel titleBarPanel{1, 1, 636, 19, colour::lightGrey, 0, 0, 0, 0, 0};
+inline constexpr Panel resultsBarPanel{0, 20, 637, 38, colour::black, 0, 0, 0, 0, 0};
+inline constexpr Panel inputPanel{0, 59, 329, 399, colour::white, 2, 0, 60, 330, 399};
+inline constexpr Panel whatIfPanel{410, 254, 637, 399, colour::white, 2, 411, 255, 637, 399};
+
 struct Label {
   int x, y;
   TextTable table;

@@ -1,5 +1,6 @@
 #include "controls/whatif_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -41,6 +42,23 @@ bool onButton(const AppState& s, ViewButton b, bool edgesCount) {
 }
 
 }  // namespace
+
+int fitLeft(const Canvas& c, int x, int right, const std::string& text, int left) {
+  return std::max(left, std::min(x, right - c.textWidth(text)));
+}
+
+void drawGraphAxes(Canvas& c, int top) {
+  c.setPen(colour::black);
+  c.setPenWidth(5);
+  c.line(graphOriginX, top, graphOriginX, graphOriginY);
+  c.line(graphOriginX, graphOriginY, 628, graphOriginY);
+  c.setPenWidth(1);
+}
+
+void drawGraphCaption(Canvas& c, int x, int y, int right, const std::string& text) {
+  c.setFont(FontId::font10);
+  drawText(c, fitLeft(c, x, right, text, 2), y, text, FontId::font10, colour::black, colour::white);
+}
 
 int graphPixel(double v) {
   if (!(v == v)) return 0;

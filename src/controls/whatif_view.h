@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "shell/state.h"
 
@@ -26,6 +27,24 @@ struct WhatIfView {
 // taken after drawing and released on RETURN; mouseX and mouseY are 0 on return, so the
 // screen below does not take the same click.
 void runWhatIfView(AppState& s, const WhatIfView& view);
+
+// The graph of the warrant and bond views: origin at (310, 310), the curve clipped to
+// x 313 ... 630, y 45 ... 308, the last pixel inside the view's frame at x 636.
+inline constexpr int graphOriginX = 310, graphOriginY = 310;
+inline constexpr int curveLeft = 313, curveRight = 630, curveTop = 45, curveBottom = 308;
+inline constexpr int viewTextRight = 636;
+
+// x for a text meant to start at `x` that must end by `right` and start at `left` or
+// later, in the canvas's current font.
+int fitLeft(const Canvas& c, int x, int right, const std::string& text, int left);
+
+// The two axes in black with a pen of width 5, the value axis from y `top` down to the
+// origin and the price or rate axis to x 628; the pen is 1 again after.
+void drawGraphAxes(Canvas& c, int top);
+
+// A caption or axis label in font10, black on white, at (x, y) moved left so that it
+// ends by `right` (but not left of x 2).
+void drawGraphCaption(Canvas& c, int x, int y, int right, const std::string& text);
 
 // A graph coordinate as a pixel: values far outside the drawing area (a curve of huge
 // values, or NaN) are clamped first, the clip region hides what lies outside.

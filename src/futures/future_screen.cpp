@@ -11,12 +11,7 @@ namespace qv {
 
 namespace {
 
-constexpr Panel panels[] = {
-    {1, 1, 636, 19, colour::lightGrey, 0, 0, 0, 0, 0},
-    {0, 20, 637, 38, colour::black, 0, 0, 0, 0, 0},
-    {0, 59, 329, 399, colour::white, 2, 0, 60, 330, 399},
-    {410, 254, 637, 399, colour::white, 2, 411, 255, 637, 399},
-};
+constexpr Panel panels[] = {titleBarPanel, resultsBarPanel, inputPanel, whatIfPanel};
 
 constexpr TextTable G = TextTable::general, F = TextTable::future;
 // In font13; the first lies on the grey title bar.

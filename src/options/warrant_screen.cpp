@@ -16,12 +16,10 @@ namespace qv {
 
 namespace {
 
+// Beside the shared panels, the output box at the upper right.
 constexpr Panel panels[] = {
-    {1, 1, 636, 19, colour::lightGrey, 0, 0, 0, 0, 0},
-    {0, 20, 637, 38, colour::black, 0, 0, 0, 0, 0},
-    {0, 59, 329, 399, colour::white, 2, 0, 60, 330, 399},
-    {410, 59, 637, 234, colour::white, 2, 411, 60, 637, 233},
-    {410, 254, 637, 399, colour::white, 2, 411, 255, 637, 399},
+    titleBarPanel, resultsBarPanel, inputPanel,
+    {410, 59, 637, 234, colour::white, 2, 411, 60, 637, 233}, whatIfPanel,
 };
 
 constexpr TextTable G = TextTable::general, W = TextTable::warrant;

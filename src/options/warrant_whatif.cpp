@@ -14,17 +14,12 @@ namespace qv {
 
 namespace {
 
-// The view covers everything below the results line.
-constexpr int viewRight = 637;
-// Rightmost pixel a text may reach inside the view's frame.
-constexpr int textRight = viewRight - 1;
+constexpr int textRight = viewTextRight;
 
-// Graph: the origin at 310,310; 320 pixels across and 265 up for the whole grid.
-constexpr int originX = 310, originY = 310;
+// Graph: 320 pixels across and 265 up for the whole grid.
+constexpr int originX = graphOriginX, originY = graphOriginY;
 constexpr int graphWidth = 320, graphHeight = 265;
 constexpr int priceMarkPitch = 64, valueMarkPitch = 53;
-// The curve stays inside x 313 ... 630, y 45 ... 308.
-constexpr int curveLeft = 313, curveRight = 630, curveTop = 45, curveBottom = 308;
 
 // Table: 21 lines from y 321 upwards, 14 pixels apart; the columns under the results
 // line's heads.
@@ -43,12 +38,6 @@ int stepOf(const OptionRecord& r) { return std::max<int>(r.priceStep, 1); }
 // The last row the view reads, kept inside the table with a row above it.
 int lastRow(const OptionRecord& r) {
   return std::clamp<int>(r.rowCount, 0, static_cast<int>(r.valueTable.size()) - 2);
-}
-
-// x for a text that should start at `x` but must end by `right` and start at `left` or
-// later, in the canvas's current font.
-int fitLeft(const Canvas& c, int x, int right, const std::string& text, int left) {
-  return std::max(left, std::min(x, right - c.textWidth(text)));
 }
 
 // Which calculation the table comes from: labels and values in black after the actual
@@ -84,15 +73,9 @@ void drawCaption(AppState& s, const OptionRecord& r) {
 // rowCount x step, so the value is drawn on the scale of the underlying price.
 void drawAxes(AppState& s, const OptionRecord& r) {
   Canvas& c = s.canvas;
-  c.setPen(colour::black);
-  c.setPenWidth(5);
-  c.line(originX, 47, originX, originY);
-  c.line(originX, originY, 628, originY);
-  c.setPenWidth(1);
-
-  c.setFont(FontId::font10);
-  auto caption = [&](int x, int y, int right, const std::string& text) {
-    drawText(c, fitLeft(c, x, right, text, 2), y, text, FontId::font10, colour::black, colour::white);
+  drawGraphAxes(c, 47);
+  const auto caption = [&](int x, int y, int right, const std::string& text) {
+    drawGraphCaption(c, x, y, right, text);
   };
   caption(438, 327, textRight, s.text(TextTable::warrant, 18));
   caption(320, 44, textRight, s.text(TextTable::warrant, 19));

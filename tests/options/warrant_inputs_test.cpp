@@ -430,8 +430,8 @@ TEST_F(WarrantInputsTest, ResultsAreNeverShownCut) {
       {123456.7, 5, 2, 45, "#####"},     // too wide for its room
       {-3.3e9, 8, 2, 70, "########"},
       // The pixels of the column count too: the doubled blanks go before any digit.
-      {-1040, 6, 2, 45, "-1040"},    // theta in the 45 pixels up to gearing
-      {-10000, 7, 1, 55, "-10000"},  // a put's gearing in the 55 pixels up to the premium
+      {-1040, 6, 2, 45, "  -1040"},   // theta in the 45 pixels up to gearing: one blank less
+      {-10000, 7, 1, 55, "  -10000"},  // a put's gearing in the 55 pixels up to the premium
   };
   for (const Case& c : cases)
     EXPECT_EQ(shownFigure(s->canvas, c.value, c.width, c.decimals, c.room), c.text) << c.value;

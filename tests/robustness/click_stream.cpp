@@ -25,6 +25,18 @@ constexpr Area hotAreas[] = {
     {410, 250, 640, 400},  // what-if panels
 };
 
+// What the canvas shows now, to tell which screens the stream reached: the screens'
+// backdrop checkerboard right of the control column, or a text only a view draws.
+void countScreens(const Canvas& c, StreamStats& stats) {
+  const Rgb a = c.pixel(500, 100), b = c.pixel(501, 100);
+  if (a == colour::darkGreen || b == colour::darkGreen) ++stats.bondScreen;
+  if (a == colour::blue || b == colour::blue) ++stats.futureScreen;
+  for (const VisibleText& t : c.visibleTexts()) {
+    if (t.x == 317 && t.y == 47) ++stats.bondView;      // the value axis caption
+    if (t.x == 382 && t.y == 100) ++stats.futureView;   // the basis block's life
+  }
+}
+
 }  // namespace
 
 StreamStats runClickStream(std::uint64_t seed, std::uint64_t events) {
@@ -46,6 +58,7 @@ StreamStats runClickStream(std::uint64_t seed, std::uint64_t events) {
       if (left == 0) return;
       --left;
       ++stats.events;
+      countScreens(platform.canvas(), stats);
       // Only the combination screen draws 420 lines.
       if (platform.drawingHeight() == 420) ++stats.combinationEvents;
       // Answers for whatever the next event may open.

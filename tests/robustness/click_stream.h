@@ -12,6 +12,8 @@ struct StreamStats {
   std::uint64_t runs = 0;
   std::uint64_t alerts = 0;
   std::uint64_t pages = 0;
+  // Events that found the bond or future screen, or their what-if views, on the canvas.
+  std::uint64_t bondScreen = 0, futureScreen = 0, bondView = 0, futureView = 0;
   std::uint64_t combinationEvents = 0;  // events that found the combination screen waiting
 };
 

@@ -1,6 +1,7 @@
 // The whole program under a random click stream: no crash, no hang, and it ends cleanly.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "click_stream.h"
@@ -17,9 +18,20 @@ TEST(ClickStream, SurvivesRandomClicks) {
   const StreamStats stats = runClickStream(20261216, streamLength(10000));
   EXPECT_GT(stats.runs, 1u) << "the stream also ends and restarts the program";
   EXPECT_GT(stats.alerts, 10u);
+  // The stream reaches the bond and future screens and their what-if views, and the
+  // combination screen.
+  EXPECT_GT(stats.bondScreen, 100u);
+  EXPECT_GT(stats.futureScreen, 100u);
+  EXPECT_GT(stats.bondView, 10u);
+  EXPECT_GT(stats.futureView, 10u);
   EXPECT_GT(stats.combinationEvents, stats.events / 50) << "the combination screen gets its share";
   RecordProperty("events", std::to_string(stats.events));
-  RecordProperty("combinationEvents", std::to_string(stats.combinationEvents));
+  std::printf("events %llu, bond screen %llu, future screen %llu, bond view %llu, future view %llu, "
+              "combination screen %llu\n",
+              static_cast<unsigned long long>(stats.events), static_cast<unsigned long long>(stats.bondScreen),
+              static_cast<unsigned long long>(stats.futureScreen), static_cast<unsigned long long>(stats.bondView),
+              static_cast<unsigned long long>(stats.futureView),
+              static_cast<unsigned long long>(stats.combinationEvents));
 }
 
 }  // namespace
