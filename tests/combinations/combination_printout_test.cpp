@@ -223,7 +223,9 @@ TEST_F(CombinationPrintout, FirstRowComesFromTheCombinationsUnderlying) {
     // No option held: the total at 300, the table's rows from 500 to 2300.
     EXPECT_EQ(at(page, 200, 500), c.top) << c.price;
     EXPECT_EQ(at(page, 200, 2300), c.bottom) << c.price;
-    if (c.price == 10) EXPECT_EQ(at(page, 200, 2240), "   1.0");
+    if (c.price == 10) {
+      EXPECT_EQ(at(page, 200, 2240), "   1.0");
+    }
   }
 }
 
