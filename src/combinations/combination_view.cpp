@@ -85,9 +85,7 @@ void clearArea(Canvas& c) {
   c.filledBox(areaLeft, areaTop, areaRight, areaBottom);
 }
 
-// A figure in the column x ... x + room - 1 of a table line: the screen form with its
-// doubled leading blanks, dropping as many of them as the column needs, so figures stay
-// aligned on the right. A figure still too wide gives up decimals (shownFigure); one
+// A figure in the column x ... x + room - 1 of a table line, as shownFigure fits it; one
 // that font13 cannot hold at all is set in font11, two pixels lower.
 void drawColumnFigure(Canvas& c, int x, int y, int room, double value, int width, int decimals) {
   c.setPenWidth(1);
@@ -95,11 +93,8 @@ void drawColumnFigure(Canvas& c, int x, int y, int room, double value, int width
   c.setPen(colour::white);
   c.filledBox(x, y, x + room - 1, y + linePitch - 1);
   c.setFont(FontId::font13);
-  const FigureFormat f = fitFigure(value, width, decimals);
-  std::string text = formatNumber(value, f.width, f.decimals);
-  while (c.textWidth(text) > room && !text.empty() && text.front() == ' ') text.erase(0, 1);
+  std::string text = shownFigure(c, value, width, decimals, room);
   int top = y;
-  if (c.textWidth(text) > room) text = shownFigure(c, value, width, decimals, room);
   if (text.front() == '#') {
     c.setFont(FontId::font11);
     text = shownFigure(c, value, width, decimals, room);
