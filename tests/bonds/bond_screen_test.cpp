@@ -19,20 +19,15 @@
 #include "bonds/bond_results.h"
 #include "bonds/bond_screen.h"
 #include "bonds/bond_whatif.h"
-#include "output/print_frame.h"
-#include "platform/scripted_platform.h"
-#include "shell/startup.h"
+#include "support/scripted_app.h"
 
 namespace qv {
 namespace {
 
-class BondScreenTest : public ::testing::Test {
+class BondScreenTest : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
-    platform = std::make_unique<ScriptedPlatform>();
-    platform->setNow({2026, 6, 15, 12, 0, 0});
-    s = std::make_unique<AppState>(*platform);
-    startUp(*s);
+    ScriptedAppTest::SetUp();
     s->activeModule = 3;
     s->stepSize = 1;
     s->redrawLabels = 1;
@@ -41,9 +36,7 @@ class BondScreenTest : public ::testing::Test {
   BondRecord& bond() { return currentBond(*s); }
 
   bool click(int x, int y, int direction = 1) {
-    s->mouseX = static_cast<std::int16_t>(x);
-    s->mouseY = static_cast<std::int16_t>(y);
-    s->clickDirection = static_cast<std::int16_t>(direction);
+    test::setClick(*s, x, y, direction);
     return applyBondClick(*s);
   }
 
@@ -52,15 +45,6 @@ class BondScreenTest : public ::testing::Test {
     bond().couponPerYear = 7;
     bond().maturityYear = 2036;
     bond().marketRate = rate;
-  }
-
-  std::string shown(int x, int y) const {
-    for (const VisibleText& t : s->canvas.visibleTexts())
-      if (t.x == x && t.y == y) {
-        const std::size_t a = t.text.find_first_not_of(' ');
-        return a == std::string::npos ? "" : t.text.substr(a, t.text.find_last_not_of(' ') - a + 1);
-      }
-    return "<none>";
   }
 
   // The right end of the text drawn at (x, y), in font13.
@@ -73,19 +57,6 @@ class BondScreenTest : public ::testing::Test {
     return -1;
   }
 
-  // Prints the current slot and returns the page as (x, y) -> text, blanks kept.
-  std::map<std::pair<int, int>, std::string> printPage() {
-    platform->queueAnswer(3);
-    platform->queuePrint(std::string());
-    printOrCopy(*s);
-    std::map<std::pair<int, int>, std::string> page;
-    if (platform->printedPages().empty()) return page;
-    for (const PlacedText& t : platform->printedPages().back().texts) page[{t.x, t.y}] = t.text;
-    return page;
-  }
-
-  std::unique_ptr<ScriptedPlatform> platform;
-  std::unique_ptr<AppState> s;
 };
 
 TEST_F(BondScreenTest, NoPixelLiesInTwoZonesOfAField) {
@@ -118,7 +89,7 @@ TEST_F(BondScreenTest, RateSteppedThroughItsZonesHoldsWhatItShows) {
   EXPECT_EQ(bondStartRow(bond()), 50);
   tenYearBond(bond().marketRate);
   bondActualGo(*s);
-  const auto page = printPage();
+  const auto page = print();
   EXPECT_EQ(page.at({200, 760}), "  7.5");
 }
 
@@ -154,20 +125,20 @@ TEST_F(BondScreenTest, WidestFiguresKeepEveryDigitInTheirColumns) {
   bond().shorteningMonths = 0;
   bondActualGo(*s);
   showBondScreen(*s);
-  EXPECT_EQ(shown(222, 130), "250000.0");
-  EXPECT_EQ(shown(230, 165), "9999.00");
-  EXPECT_EQ(shown(2, 21), "0.10");
-  EXPECT_EQ(shown(68, 21), "1806233.27");
-  EXPECT_EQ(shown(290, 21), "174.000");
-  EXPECT_EQ(shown(412, 21), "174.000");
-  EXPECT_EQ(shown(162, 21), "");  // no Vola at 0.1 %
-  EXPECT_EQ(shown(228, 21), "");
+  EXPECT_EQ(textAt(222, 130), "250000.0");
+  EXPECT_EQ(textAt(230, 165), "9999.00");
+  EXPECT_EQ(textAt(2, 21), "0.10");
+  EXPECT_EQ(textAt(68, 21), "1806233.27");
+  EXPECT_EQ(textAt(290, 21), "174.000");
+  EXPECT_EQ(textAt(412, 21), "174.000");
+  EXPECT_EQ(textAt(162, 21), "");  // no Vola at 0.1 %
+  EXPECT_EQ(textAt(228, 21), "");
   EXPECT_LE(rightEnd(2, 21), 57);     // "%"
   EXPECT_LE(rightEnd(68, 21), 162);   // the Vola column
   EXPECT_LE(rightEnd(290, 21), 350);  // " Years"
   EXPECT_LE(rightEnd(412, 21), 405 + s->canvas.textWidth("(              "));
 
-  auto page = printPage();
+  auto page = print();
   EXPECT_EQ(page.at({700, 200}), " 250000");     // a decimal given up, no digit
   EXPECT_EQ(page.at({1900, 200}), "  9999.00");
   EXPECT_EQ(page.at({1900, 360}), "1806233.3");  // fair value
@@ -184,11 +155,11 @@ TEST_F(BondScreenTest, WidestFiguresKeepEveryDigitInTheirColumns) {
   bond().bondPrice = 9999999.99;
   bondActualGo(*s);
   showBondScreen(*s);
-  EXPECT_EQ(shown(68, 21), "9999999.99");
-  EXPECT_EQ(shown(2, 21), "0.00");
-  EXPECT_EQ(shown(230, 235), "10000000");  // decimals given up inside the box
+  EXPECT_EQ(textAt(68, 21), "9999999.99");
+  EXPECT_EQ(textAt(2, 21), "0.00");
+  EXPECT_EQ(textAt(230, 235), "10000000");  // decimals given up inside the box
   EXPECT_LE(rightEnd(230, 235), 329);
-  page = printPage();
+  page = print();
   EXPECT_EQ(page.at({1900, 260}), " 10000000");
   EXPECT_EQ(page.at({1900, 360}), "     0.00 %");
 }
@@ -198,9 +169,9 @@ TEST_F(BondScreenTest, PrintedPageOfTheCouponBondAt725) {
   tenYearBond(0.0725);
   bond().securityName = "BUND36";
   bondActualGo(*s);
-  const auto page = printPage();
+  const auto page = print();
   ASSERT_FALSE(page.empty());
-  EXPECT_EQ(platform->printedPages().back().jobName, "BUND36");
+  EXPECT_EQ(platform.printedPages().back().jobName, "BUND36");
   EXPECT_EQ(page.at({200, 100}), "Bond: BUND36");
   EXPECT_EQ(page.at({700, 200}), "  100.0");
   EXPECT_EQ(page.at({1900, 200}), "     7.00");
@@ -237,7 +208,7 @@ TEST_F(BondScreenTest, PrintedZeroBondShortenedAndTopOfTheTable) {
   bond().maturityYear = 2031;
   bond().marketRate = 0.05;
   bondActualGo(*s);
-  auto page = printPage();
+  auto page = print();
   EXPECT_EQ(page.at({700, 760}), "  729.88");
   EXPECT_EQ(page.at({1200, 760}), "   4.70");
   EXPECT_EQ(page.at({1700, 760}), "   5.00");
@@ -249,7 +220,7 @@ TEST_F(BondScreenTest, PrintedZeroBondShortenedAndTopOfTheTable) {
   // Twelve months shorter after a what-if GO: the block, the table 100 lower, four years.
   bond().shorteningMonths = 12;
   bondWhatIfGo(*s);
-  page = printPage();
+  page = print();
   EXPECT_EQ(page.at({200, 530}), "What-if-calculations:");
   EXPECT_EQ(page.at({200, 590}), "Shortening of life in months:");
   EXPECT_EQ(page.at({1400, 590}), "    12");
@@ -267,7 +238,7 @@ TEST_F(BondScreenTest, PrintedZeroBondShortenedAndTopOfTheTable) {
   bondActualGo(*s);
   bond().bondComputeMode = 2;
   bond().bondYield = 0.2905;
-  page = printPage();
+  page = print();
   EXPECT_EQ(page.at({200, 650}), "Yield:%");
   EXPECT_EQ(page.at({700, 650}), "Bond price:");
   EXPECT_EQ(page.at({1900, 360}), "    29.05 %");
@@ -279,15 +250,12 @@ TEST_F(BondScreenTest, PrintedZeroBondShortenedAndTopOfTheTable) {
 }
 
 TEST_F(BondScreenTest, LeavingKeepsTheSlotAndADeclinedQuitKeepsTheShortenedTable) {
-  const auto press = [&](int x, int y) {
-    platform->queueEvent({EventKind::mouse, x, y, button::left});
-    platform->queueEvent({EventKind::mouse, x, y, 0});
-  };
+  const auto press = [&](int x, int y) { test::queueClick(platform, {x, y}); };
   press(390, 377);  // slot 3
   press(540, 290);  // one month
   press(585, 382);  // what-if GO
-  platform->queueEvent({EventKind::close, 0, 0, 0});
-  platform->queueAnswer(2);  // stay
+  platform.queueEvent({EventKind::close, 0, 0, 0});
+  platform.queueAnswer(2);  // stay
   press(60, 382);            // RETURN
   s->bondSlots[2].maturityYear = 2030;
   runBondScreen(*s);

@@ -13,39 +13,13 @@
 #include "combination_view_fixture.h"
 #include "futures/future_engine.h"
 #include "bonds/bond_engine.h"
-#include "output/print_frame.h"
 #include "shell/catalogue.h"
 
 namespace qv::test {
 namespace {
 
-using Page = std::map<std::pair<int, int>, std::string>;
-
 class CombinationPrintout : public CombinationView {
  protected:
-  // PRINT's choice "Print table", the page's texts by position.
-  Page print() {
-    platform->queueAnswer(3);
-    platform->queuePrint(std::string());
-    printOrCopy(*s);
-    Page page;
-    EXPECT_FALSE(platform->printedPages().empty());
-    if (platform->printedPages().empty()) return page;
-    for (const PlacedText& t : platform->printedPages().back().texts) {
-      EXPECT_FALSE(page.count({t.x, t.y})) << "two texts at " << t.x << "," << t.y;
-      page[{t.x, t.y}] = t.text;
-    }
-    return page;
-  }
-  static std::string at(const Page& page, int x, int y) {
-    const auto it = page.find({x, y});
-    return it == page.end() ? "<none>" : it->second;
-  }
-  static int linesAt(const Page& page, int y) {
-    int n = 0;
-    for (const auto& [place, text] : page) n += place.second == y;
-    return n;
-  }
   // The lowest y any text is printed at.
   static int lastY(const Page& page) {
     int y = 0;
@@ -94,7 +68,7 @@ TEST_F(CombinationPrintout, WorkedExampleUnderActual) {
   option0().securityName = "ACME";
   value(kActual);
   const Page page = print();
-  EXPECT_EQ(platform->printedPages().back().jobName, "");
+  EXPECT_EQ(platform.printedPages().back().jobName, "");
   // Cash: shares -(100 x 1000), calls -(10 x 40); the call's implied volatility 6 %.
   const std::pair<std::pair<int, int>, std::string> expected[] = {
       {{200, 100}, "Number/Amount"},

@@ -3,26 +3,18 @@
 // screen over them.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
 #include "bonds/bond_engine.h"
 #include "combinations/combination_screen.h"
 #include "futures/future_engine.h"
 #include "options/warrant_inputs.h"
-#include "platform/scripted_platform.h"
-#include "shell/startup.h"
+#include "support/scripted_app.h"
 
 namespace qv::test {
 
-class CombinationScreenTest : public ::testing::Test {
+class CombinationScreenTest : public ScriptedAppTest {
  protected:
   void SetUp() override {
-    platform.setNow({2026, 6, 15, 12, 0, 0});
-    s = std::make_unique<AppState>(platform);
-    startUp(*s);
+    ScriptedAppTest::SetUp();
     platform.openWindow("Quorvane");
     s->activeModule = 4;
   }
@@ -50,10 +42,6 @@ class CombinationScreenTest : public ::testing::Test {
     computeBondFull(r, s->today());
   }
 
-  void click(int x, int y, int buttons = button::left) {
-    platform.queueEvent({EventKind::mouse, x, y, buttons});
-    platform.queueEvent({EventKind::mouse, x, y, 0});
-  }
   // Runs the screen over the queued events; true when it was left, false when it still
   // waited once the events ran out.
   bool run() {
@@ -64,19 +52,6 @@ class CombinationScreenTest : public ::testing::Test {
       return false;
     }
   }
-
-  // The trimmed text visible with its corner at (x, y); "<none>" when none.
-  std::string textAt(int x, int y) const {
-    std::string found = "<none>";
-    for (const VisibleText& t : s->canvas.visibleTexts())
-      if (t.x == x && t.y == y) found = t.text;
-    const std::size_t first = found.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return found.substr(first, found.find_last_not_of(' ') - first + 1);
-  }
-
-  ScriptedPlatform platform;
-  std::unique_ptr<AppState> s;
 };
 
 }  // namespace qv::test

@@ -3,28 +3,21 @@
 // fill the records the way the warrant screen and the combination screen do.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
 #include "combinations/combination_engine.h"
 #include "combinations/combination_view.h"
 #include "options/warrant_inputs.h"
-#include "platform/scripted_platform.h"
-#include "shell/startup.h"
+#include "support/scripted_app.h"
 
 namespace qv::test {
 
 constexpr std::uint8_t kFinal = 0, kActual = 1;
 
-class CombinationView : public testing::Test {
+class CombinationView : public ScriptedAppTest {
  protected:
   void SetUp() override {
-    platform = std::make_unique<ScriptedPlatform>();
-    platform->setNow({2026, 6, 15, 12, 0, 0});
-    s = std::make_unique<AppState>(*platform);
-    startUp(*s);
+    ScriptedAppTest::SetUp();
     s->activeModule = 4;
     // The panel's frames, as the screen draws them around the view.
     s->canvas.setPen(colour::black);
@@ -72,9 +65,7 @@ class CombinationView : public testing::Test {
   }
 
   void click(int x, int y, int direction = 1) {
-    s->mouseX = static_cast<std::int16_t>(x);
-    s->mouseY = static_cast<std::int16_t>(y);
-    s->clickDirection = static_cast<std::int16_t>(direction);
+    setClick(*s, x, y, direction);
     handleCombinationViewClick(*s);
   }
 
@@ -82,15 +73,6 @@ class CombinationView : public testing::Test {
   void show() {
     s->combinationView.combinationViewDrawn = 99;
     refreshCombinationToggle(*s);
-  }
-
-  std::string textAt(int x, int y) const {
-    std::string found = "<none>";
-    for (const VisibleText& t : s->canvas.visibleTexts())
-      if (t.x == x && t.y == y) found = t.text;
-    const std::size_t first = found.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return found.substr(first, found.find_last_not_of(' ') - first + 1);
   }
 
   // Table line n (0 the lowest): price | value | net.
@@ -105,9 +87,6 @@ class CombinationView : public testing::Test {
       for (int x = 412; x <= 635; ++x) count += s->canvas.pixel(x, y) == colour::red;
     return count;
   }
-
-  std::unique_ptr<ScriptedPlatform> platform;
-  std::unique_ptr<AppState> s;
 };
 
 }  // namespace qv::test

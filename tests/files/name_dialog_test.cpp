@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted_platform.h"
-#include "shell/startup.h"
-#include "shell/state.h"
+#include "support/scripted_app.h"
 
 namespace qv {
 namespace {
@@ -33,15 +31,10 @@ class NameDialogTest : public ::testing::Test {
   void start() {
     s.reset();
     platform = std::make_unique<ScriptedPlatform>();
-    s = std::make_unique<AppState>(*platform);
-    startUp(*s);
+    s = test::startedApp(*platform);
   }
 
-  // A press at the point and the release after it.
-  void click(Point at, int buttons = button::left) {
-    platform->queueEvent({EventKind::mouse, at.x, at.y, buttons});
-    platform->queueEvent({EventKind::mouse, at.x, at.y, 0});
-  }
+  void click(Point at, int buttons = button::left) { test::queueClick(*platform, at, buttons); }
 
   // Runs the dialog over the queued events: the name returned by OK, or nullopt when the
   // dialog was still waiting once the events ran out.
@@ -54,12 +47,7 @@ class NameDialogTest : public ::testing::Test {
   }
 
   // The name as the display shows it ("" when no text is there).
-  std::string displayed() const {
-    std::string found;
-    for (const VisibleText& t : s->canvas.visibleTexts())
-      if (t.x == 270 && t.y == 151) found = t.text;
-    return found;
-  }
+  std::string displayed() const { return test::textCornerAt(s->canvas, 270, 151).value_or(""); }
 
   std::optional<VisibleText> visible(const std::string& text) const {
     for (const VisibleText& t : s->canvas.visibleTexts())

@@ -18,11 +18,11 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "files/security_format.h"
-#include "platform/scripted_platform.h"
-#include "shell/startup.h"
-#include "shell/state.h"
+#include "support/scripted_app.h"
+#include "support/security_fields.h"
 
 namespace qv {
 namespace {
@@ -39,26 +39,16 @@ void writeAll(const fs::path& p, const std::string& text) {
   out << text;
 }
 
-auto fileFields(const OptionRecord& r) {
-  return std::tuple(r.securityName, r.dividend, r.optionType, r.maturityDay, r.maturityMonth, r.maturityYear,
-                    r.expensesFixed, r.expensesMinimum, r.interestRate, r.underlyingPrice, r.warrantPrice,
-                    r.strikePrice, r.expensesPercent, r.assetsPerWarrant, r.actualStale, r.whatIfStale);
-}
-auto fileFields(const FutureRecord& r) {
-  return std::tuple(r.securityName, r.discountPercent, r.maturityDay, r.maturityMonth, r.maturityYear,
-                    r.expensesFixed, r.expensesMinimum, r.interestRate, r.spotPrice, r.futurePrice,
-                    r.expensesPercent, r.actualStale, r.whatIfStale);
-}
-auto fileFields(const BondRecord& r) {
-  return std::tuple(r.securityName, r.maturityDay, r.maturityMonth, r.maturityYear, r.bondComputeMode,
-                    r.couponPerYear, r.redemption, r.marketRate, r.bondPrice, r.actualStale, r.whatIfStale);
+// What a file holds and the stale flags, which a load sets.
+template <typename Record>
+auto fileFields(const Record& r) {
+  return std::tuple_cat(test::fileFields(r), std::tuple(r.actualStale, r.whatIfStale));
 }
 
-class SecurityFile : public testing::Test {
+class SecurityFile : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
-    s = std::make_unique<AppState>(platform);
-    startUp(*s);
+    ScriptedAppTest::SetUp();
     char pattern[] = "/tmp/qv_security_file_XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     dir = pattern;
@@ -105,8 +95,6 @@ class SecurityFile : public testing::Test {
     return names;
   }
 
-  ScriptedPlatform platform;
-  std::unique_ptr<AppState> s;
   fs::path dir;
   std::size_t alertsSeen = 0;
 };

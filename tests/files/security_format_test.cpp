@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/security_fields.h"
+
 namespace qv {
 namespace {
 
@@ -87,21 +89,7 @@ BondRecord sampleBond() {
   return r;
 }
 
-// The fields a file holds, for comparing records.
-auto fileFields(const OptionRecord& r) {
-  return std::tuple(r.securityName, r.dividend, r.optionType, r.maturityDay, r.maturityMonth, r.maturityYear,
-                    r.expensesFixed, r.expensesMinimum, r.interestRate, r.underlyingPrice, r.warrantPrice,
-                    r.strikePrice, r.expensesPercent, r.assetsPerWarrant);
-}
-auto fileFields(const FutureRecord& r) {
-  return std::tuple(r.securityName, r.discountPercent, r.maturityDay, r.maturityMonth, r.maturityYear,
-                    r.expensesFixed, r.expensesMinimum, r.interestRate, r.spotPrice, r.futurePrice,
-                    r.expensesPercent);
-}
-auto fileFields(const BondRecord& r) {
-  return std::tuple(r.securityName, r.maturityDay, r.maturityMonth, r.maturityYear, r.bondComputeMode,
-                    r.couponPerYear, r.redemption, r.marketRate, r.bondPrice);
-}
+using test::fileFields;
 
 TEST(SecurityFormat, Masks) {
   struct Row {

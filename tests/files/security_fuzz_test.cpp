@@ -12,24 +12,12 @@
 #include <vector>
 
 #include "files/security_format.h"
+#include "support/security_fields.h"
 
 namespace qv {
 namespace {
 
-auto fileFields(const OptionRecord& r) {
-  return std::tuple(r.securityName, r.dividend, r.optionType, r.maturityDay, r.maturityMonth, r.maturityYear,
-                    r.expensesFixed, r.expensesMinimum, r.interestRate, r.underlyingPrice, r.warrantPrice,
-                    r.strikePrice, r.expensesPercent, r.assetsPerWarrant);
-}
-auto fileFields(const FutureRecord& r) {
-  return std::tuple(r.securityName, r.discountPercent, r.maturityDay, r.maturityMonth, r.maturityYear,
-                    r.expensesFixed, r.expensesMinimum, r.interestRate, r.spotPrice, r.futurePrice,
-                    r.expensesPercent);
-}
-auto fileFields(const BondRecord& r) {
-  return std::tuple(r.securityName, r.maturityDay, r.maturityMonth, r.maturityYear, r.bondComputeMode,
-                    r.couponPerYear, r.redemption, r.marketRate, r.bondPrice);
-}
+using test::fileFields;
 
 bool within(double v, double low, double high) { return std::isfinite(v) && v >= low && v <= high; }
 

@@ -12,60 +12,30 @@
 #include <utility>
 
 #include "futures/future_inputs.h"
-#include "output/print_frame.h"
-#include "platform/scripted_platform.h"
-#include "shell/startup.h"
+#include "support/scripted_app.h"
 
 namespace qv {
 namespace {
 
-using Page = std::map<std::pair<int, int>, std::string>;
+using test::Page;
 using Line = std::pair<std::pair<int, int>, std::string>;
 
 const std::string dashes(139, '-');
 
-class FuturePrintout : public testing::Test {
+class FuturePrintout : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
-    platform.setNow({2026, 6, 15, 12, 0, 0});
-    s = std::make_unique<AppState>(platform);
-    startUp(*s);
+    ScriptedAppTest::SetUp();
     s->activeModule = 2;
     slot().maturityMonth = 12;  // settlement 15.12.2026: (349.73 - 167.15) / 365 = 0.500219 years
   }
 
   FutureRecord& slot() { return s->futureSlots[s->currentFutureSlot]; }
 
-  // Prints through PRINT's choice and returns the page's texts by position.
-  Page print() {
-    platform.queueAnswer(3);
-    platform.queuePrint(std::string());
-    printOrCopy(*s);
-    Page page;
-    EXPECT_FALSE(platform.printedPages().empty());
-    if (platform.printedPages().empty()) return page;
-    for (const PlacedText& t : platform.printedPages().back().texts) {
-      EXPECT_FALSE(page.count({t.x, t.y})) << "two texts at " << t.x << "," << t.y;
-      page[{t.x, t.y}] = t.text;
-    }
-    return page;
-  }
-  static std::string at(const Page& page, int x, int y) {
-    const auto it = page.find({x, y});
-    return it == page.end() ? "<none>" : it->second;
-  }
-  static bool lineEmpty(const Page& page, int y) {
-    for (const auto& [place, text] : page)
-      if (place.second == y) return false;
-    return true;
-  }
   static void expectLines(const Page& page, std::initializer_list<Line> lines) {
     for (const auto& [place, text] : lines)
       EXPECT_EQ(at(page, place.first, place.second), text) << place.first << "," << place.second;
   }
-
-  ScriptedPlatform platform;
-  std::unique_ptr<AppState> s;
 };
 
 // Hand figures: a future is worth 1.06 ^ 0.500219 = 1.0295762 times its spot price, so

@@ -10,19 +10,15 @@
 #include "futures/future_inputs.h"
 #include "futures/future_results.h"
 #include "futures/future_screen.h"
-#include "platform/scripted_platform.h"
-#include "shell/startup.h"
+#include "support/scripted_app.h"
 
 namespace qv {
 namespace {
 
-class FutureScreenTest : public ::testing::Test {
+class FutureScreenTest : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
-    platform = std::make_unique<ScriptedPlatform>();
-    platform->setNow({2026, 6, 15, 12, 0, 0});
-    s = std::make_unique<AppState>(*platform);
-    startUp(*s);
+    ScriptedAppTest::SetUp();
     s->activeModule = 2;
     s->stepSize = 1;
     s->redrawLabels = 0;
@@ -31,24 +27,9 @@ class FutureScreenTest : public ::testing::Test {
   FutureRecord& rec() { return s->futureSlots[s->currentFutureSlot]; }
 
   bool click(int x, int y, int direction = 1) {
-    s->mouseX = static_cast<std::int16_t>(x);
-    s->mouseY = static_cast<std::int16_t>(y);
-    s->clickDirection = static_cast<std::int16_t>(direction);
+    test::setClick(*s, x, y, direction);
     return applyFutureClick(*s);
   }
-
-  // The trimmed text visible with its corner at (x, y), "<none>" when none.
-  std::string shown(int x, int y) const {
-    std::string found = "<none>";
-    for (const VisibleText& t : s->canvas.visibleTexts())
-      if (t.x == x && t.y == y) found = t.text;
-    const auto a = found.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return found.substr(a, found.find_last_not_of(' ') - a + 1);
-  }
-
-  std::unique_ptr<ScriptedPlatform> platform;
-  std::unique_ptr<AppState> s;
 };
 
 TEST_F(FutureScreenTest, WhatIfFieldsSetWhatIfStaleAndTheOthersActualStale) {
@@ -111,9 +92,9 @@ TEST_F(FutureScreenTest, RatesSteppedThroughBothZonesHoldTheFigureTheyShow) {
   EXPECT_NEAR(rec().futurePrice, 1029.576, 0.001);
   s->redrawLabels = 1;
   drawFutureResults(*s);
-  EXPECT_EQ(shown(80, 21), "1029.6");
-  EXPECT_EQ(shown(230, 235), "6.0 %");
-  EXPECT_EQ(shown(512, 310), "6.0");
+  EXPECT_EQ(textAt(80, 21), "1029.6");
+  EXPECT_EQ(textAt(230, 235), "6.0 %");
+  EXPECT_EQ(textAt(512, 310), "6.0");
 }
 
 // Every figure of the results bar at its largest: the figure keeps all its integer
@@ -155,7 +136,7 @@ TEST_F(FutureScreenTest, ResultsBarFiguresKeepTheirDigitsAndStayInTheirColumns) 
     r.futureComputeMode = c.mode;
     s->redrawLabels = 1;
     drawFutureResults(*s);
-    const std::string text = shown(c.column.x, 21);
+    const std::string text = textAt(c.column.x, 21);
     if (c.expected == "#")
       EXPECT_EQ(text.find_first_not_of('#'), std::string::npos) << c.what << ": " << text;
     else
@@ -171,20 +152,17 @@ TEST_F(FutureScreenTest, AMode2PriceAtItsLimitStaysInsideTheField) {
   rec().futurePrice = 99999999.9;
   s->redrawLabels = 1;
   drawFutureResults(*s);
-  EXPECT_EQ(shown(230, 235), "100000000");
+  EXPECT_EQ(textAt(230, 235), "100000000");
   s->canvas.setFont(FontId::font13);
   EXPECT_LE(230 + s->canvas.textWidth("100000000"), 330);
-  EXPECT_EQ(shown(3, 235), "Future price:");
+  EXPECT_EQ(textAt(3, 235), "Future price:");
 }
 
 // RETURN after a change of slot: the screen is left with the slot it showed, and the
 // pending change of that slot is valued first (1001 x 1.029576 = 1030.6).
 TEST_F(FutureScreenTest, LeavingKeepsTheSlotAndValuesItsPendingChange) {
   s->futureSlots[2].maturityMonth = 12;
-  const auto click = [&](int x, int y) {
-    platform->queueEvent({EventKind::mouse, x, y, button::left});
-    platform->queueEvent({EventKind::mouse, x, y, 0});
-  };
+  const auto click = [&](int x, int y) { test::queueClick(platform, {x, y}); };
   click(390, 377);  // slot 3
   click(240, 137);  // spot 1001
   click(60, 382);   // RETURN

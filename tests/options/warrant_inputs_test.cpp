@@ -14,8 +14,7 @@
 
 #include "options/warrant_results.h"
 #include "options/warrant_screen.h"
-#include "platform/scripted_platform.h"
-#include "shell/startup.h"
+#include "support/scripted_app.h"
 
 namespace qv {
 namespace {
@@ -38,13 +37,10 @@ auto inputs(const OptionRecord& r) {
                     r.whatIfInterestRate, r.whatIfWeeks, r.securityName, r.actualStale, r.whatIfStale);
 }
 
-class WarrantInputsTest : public ::testing::Test {
+class WarrantInputsTest : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
-    platform = std::make_unique<ScriptedPlatform>();
-    platform->setNow({2026, 6, 15, 12, 0, 0});
-    s = std::make_unique<AppState>(*platform);
-    startUp(*s);
+    ScriptedAppTest::SetUp();
     s->stepSize = 1;
     s->redrawLabels = 0;
   }
@@ -52,9 +48,7 @@ class WarrantInputsTest : public ::testing::Test {
   OptionRecord& rec() { return s->optionSlots[s->currentOptionSlot]; }
 
   bool click(int x, int y, int direction = 1) {
-    s->mouseX = static_cast<std::int16_t>(x);
-    s->mouseY = static_cast<std::int16_t>(y);
-    s->clickDirection = static_cast<std::int16_t>(direction);
+    test::setClick(*s, x, y, direction);
     return applyWarrantClick(*s);
   }
 
@@ -62,17 +56,7 @@ class WarrantInputsTest : public ::testing::Test {
   void workedCall() { rec().maturityMonth = 12; }
 
   // The trimmed text visible with its corner at (x, y), "" when none.
-  std::string shown(int x, int y) const {
-    std::string found;
-    for (const VisibleText& t : s->canvas.visibleTexts())
-      if (t.x == x && t.y == y) found = t.text;
-    const auto a = found.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return found.substr(a, found.find_last_not_of(' ') - a + 1);
-  }
-
-  std::unique_ptr<ScriptedPlatform> platform;
-  std::unique_ptr<AppState> s;
+  std::string shown(int x, int y) const { return test::textAt(s->canvas, x, y, ""); }
 };
 
 enum class Flag { none, actual, whatIf };
@@ -263,7 +247,7 @@ TEST_F(WarrantInputsTest, ActualValuesOfTheWorkedCall) {
   EXPECT_EQ(r.valueTable[100], 400);  // the market price at the current price
   EXPECT_EQ(r.actualStale, 0);
   EXPECT_EQ(r.whatIfStale, 0);
-  EXPECT_EQ(platform->cursor(), CursorShape::arrow);
+  EXPECT_EQ(platform.cursor(), CursorShape::arrow);
 
   s->redrawLabels = 1;
   showWarrantResults(*s);
@@ -448,14 +432,11 @@ TEST_F(WarrantInputsTest, ResultsAreNeverShownCut) {
 }
 
 TEST_F(WarrantInputsTest, LeavingKeepsTheSlotAndADeclinedQuitKeepsTheLastCalculation) {
-  const auto click = [&](int x, int y) {
-    platform->queueEvent({EventKind::mouse, x, y, button::left});
-    platform->queueEvent({EventKind::mouse, x, y, 0});
-  };
+  const auto click = [&](int x, int y) { test::queueClick(platform, {x, y}); };
   click(390, 377);  // slot 3
   click(585, 382);  // what-if GO
-  platform->queueEvent({EventKind::close, 0, 0, 0});
-  platform->queueAnswer(2);  // stay
+  platform.queueEvent({EventKind::close, 0, 0, 0});
+  platform.queueAnswer(2);  // stay
   click(60, 382);   // RETURN
   runWarrantScreen(*s);
   EXPECT_EQ(s->activeModule, 0);

@@ -18,10 +18,8 @@
 #include "controls/format.h"
 #include "options/warrant_inputs.h"
 #include "options/warrant_printout.h"
-#include "output/print_frame.h"
-#include "platform/scripted_platform.h"
 #include "shell/catalogue.h"
-#include "shell/startup.h"
+#include "support/scripted_app.h"
 
 namespace qv {
 namespace {
@@ -30,12 +28,10 @@ constexpr Point printButton{60, 362};
 constexpr Point returnButton{220, 362};
 constexpr Point elsewhere{450, 200};
 
-class WarrantWhatIf : public testing::Test {
+class WarrantWhatIf : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
-    platform.setNow({2026, 6, 15, 12, 0, 0});
-    s = std::make_unique<AppState>(platform);
-    startUp(*s);
+    ScriptedAppTest::SetUp();
     s->activeModule = 1;
   }
 
@@ -53,11 +49,6 @@ class WarrantWhatIf : public testing::Test {
     computeWhatIfValues(*s);
   }
 
-  void click(Point at, int buttons = button::left) {
-    platform.queueEvent({EventKind::mouse, at.x, at.y, buttons});
-    platform.queueEvent({EventKind::mouse, at.x, at.y, 0});
-  }
-
   // Runs the view over the queued events; true when it returned through RETURN, false
   // when it still waited once the events ran out.
   bool run() {
@@ -67,15 +58,6 @@ class WarrantWhatIf : public testing::Test {
     } catch (const ScriptEnd&) {
       return false;
     }
-  }
-
-  std::string textAt(int x, int y) const {
-    std::string found = "<none>";
-    for (const VisibleText& t : s->canvas.visibleTexts())
-      if (t.x == x && t.y == y) found = t.text;
-    const std::size_t first = found.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return found.substr(first, found.find_last_not_of(' ') - first + 1);
   }
 
   // The texts of table line k (0 the lowest): price, value, net, delta.
@@ -91,9 +73,6 @@ class WarrantWhatIf : public testing::Test {
       if (t.y == 317 && t.x > 292 + 64 * 4) x = t.x;
     return x;
   }
-
-  ScriptedPlatform platform;
-  std::unique_ptr<AppState> s;
 };
 
 TEST_F(WarrantWhatIf, WorkedCallAfterTheActualValues) {
@@ -313,34 +292,10 @@ TEST_F(WarrantWhatIf, TextsStayInsideTheViewInEveryLanguage) {
 // ---------------------------------------------------------------------------------------
 // The printed page, through the print frame.
 
-using Page = std::map<std::pair<int, int>, std::string>;
+using test::Page;
 
-class WarrantPrintout : public WarrantWhatIf {
- protected:
-  // Prints through PRINT's choice and returns the page's texts by position.
-  Page print() {
-    platform.queueAnswer(3);
-    platform.queuePrint(std::string());
-    printOrCopy(*s);
-    Page page;
-    EXPECT_FALSE(platform.printedPages().empty());
-    if (platform.printedPages().empty()) return page;
-    for (const PlacedText& t : platform.printedPages().back().texts) {
-      EXPECT_FALSE(page.count({t.x, t.y})) << "two texts at " << t.x << "," << t.y;
-      page[{t.x, t.y}] = t.text;
-    }
-    return page;
-  }
-  static std::string at(const Page& page, int x, int y) {
-    const auto it = page.find({x, y});
-    return it == page.end() ? "<none>" : it->second;
-  }
-  static bool lineEmpty(const Page& page, int y) {
-    for (const auto& [place, text] : page)
-      if (place.second == y) return false;
-    return true;
-  }
-};
+// print() gives the page's texts by position, at() one of them.
+class WarrantPrintout : public WarrantWhatIf {};
 
 TEST_F(WarrantPrintout, WorkedCallAfterTheActualValues) {
   workedCall();

@@ -3,29 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scripted_platform.h"
-#include "shell/startup.h"
+#include "support/scripted_app.h"
 
 namespace qv {
 namespace {
 
-class PrintFrame : public testing::Test {
- protected:
-  void SetUp() override {
-    state = std::make_unique<AppState>(platform);
-    startUp(*state);
-  }
-  ScriptedPlatform platform;
-  std::unique_ptr<AppState> state;
-};
+using PrintFrame = test::ScriptedAppTest;
 
 TEST_F(PrintFrame, CancelDoesNothing) {
-  state->activeModule = 1;
+  s->activeModule = 1;
   platform.queueAnswer(1);
-  printOrCopy(*state);
+  printOrCopy(*s);
   platform.queueAnswer(3);
   platform.queuePrint(std::nullopt);  // print dialog cancelled
-  printOrCopy(*state);
+  printOrCopy(*s);
   EXPECT_TRUE(platform.printedPages().empty());
   EXPECT_TRUE(platform.clipboardPictures().empty());
   ASSERT_EQ(platform.alerts().size(), 2u);
@@ -35,15 +26,15 @@ TEST_F(PrintFrame, CancelDoesNothing) {
 }
 
 TEST_F(PrintFrame, ClipboardTakesExactlyTheDrawingArea) {
-  state->activeModule = 1;
-  state->canvas.setPen(colour::red);
-  state->canvas.setFillStyle(FillStyle::solid);
-  state->canvas.filledBox(0, 0, 637, 419);
+  s->activeModule = 1;
+  s->canvas.setPen(colour::red);
+  s->canvas.setFillStyle(FillStyle::solid);
+  s->canvas.filledBox(0, 0, 637, 419);
   platform.queueAnswer(2);
-  printOrCopy(*state);
+  printOrCopy(*s);
   platform.setDrawingHeight(420);
   platform.queueAnswer(2);
-  printOrCopy(*state);
+  printOrCopy(*s);
   ASSERT_EQ(platform.clipboardPictures().size(), 2u);
   EXPECT_EQ(platform.clipboardPictures()[0].size(), QSize(638, 400));
   EXPECT_EQ(platform.clipboardPictures()[1].size(), QSize(638, 420));
@@ -51,14 +42,14 @@ TEST_F(PrintFrame, ClipboardTakesExactlyTheDrawingArea) {
 }
 
 TEST_F(PrintFrame, ClipboardFailuresAreReported) {
-  state->activeModule = 2;
+  s->activeModule = 2;
   platform.setClipboardAvailable(false);
   platform.queueAnswer(2);
-  printOrCopy(*state);
+  printOrCopy(*s);
   platform.setClipboardAvailable(true);
   platform.setFreeMemory(1000);
   platform.queueAnswer(2);
-  printOrCopy(*state);
+  printOrCopy(*s);
   EXPECT_TRUE(platform.clipboardPictures().empty());
   ASSERT_EQ(platform.alerts().size(), 4u);
   EXPECT_EQ(platform.alerts()[1].message, "Clipboard cannot be opened !");
@@ -78,40 +69,40 @@ TEST_F(PrintFrame, JobNamesAndFont) {
       {1, 1, "SIEMENS", "SIEMENS"}, {3, 2, "a/../b C", "C"}, {4, 0, "", "C"},
   };
   for (const Case& c : cases) {
-    state->activeModule = static_cast<std::uint8_t>(c.module);
-    state->currentOptionSlot = state->currentFutureSlot = state->currentBondSlot =
+    s->activeModule = static_cast<std::uint8_t>(c.module);
+    s->currentOptionSlot = s->currentFutureSlot = s->currentBondSlot =
         static_cast<std::uint8_t>(c.slot);
-    if (c.module == 1) state->optionSlots[c.slot].securityName = c.name;
-    if (c.module == 2) state->futureSlots[c.slot].securityName = c.name;
-    if (c.module == 3) state->bondSlots[c.slot].securityName = c.name;
+    if (c.module == 1) s->optionSlots[c.slot].securityName = c.name;
+    if (c.module == 2) s->futureSlots[c.slot].securityName = c.name;
+    if (c.module == 3) s->bondSlots[c.slot].securityName = c.name;
     platform.queueAnswer(3);
     platform.queuePrint("");
-    printOrCopy(*state);
+    printOrCopy(*s);
     ASSERT_FALSE(platform.printedPages().empty());
     EXPECT_EQ(platform.printedPages().back().jobName, c.job) << c.module << " " << c.slot;
   }
-  EXPECT_EQ(state->bondSlots[2].securityName, "a/../b C") << "the stored name stays as it was";
+  EXPECT_EQ(s->bondSlots[2].securityName, "a/../b C") << "the stored name stays as it was";
 
   // The font: the dialog's choice in points, converted at 300 dots an inch; a cancelled
   // font dialog keeps the previous choice.
   platform.queueAnswer(3);
   platform.queuePrint("");
   platform.queuePrinterFont(PrinterFont{"Liberation Mono", 12, 400, false});
-  printOrCopy(*state);
+  printOrCopy(*s);
   EXPECT_EQ(platform.printedPages().back().fontHeightDots, 12 * 300 / 72);
   platform.queueAnswer(3);
   platform.queuePrint("");
-  printOrCopy(*state);
+  printOrCopy(*s);
   EXPECT_EQ(platform.printedPages().back().font.face, "Liberation Mono");
   EXPECT_EQ(platform.printedPages().back().fontHeightDots, 50);
 }
 
 TEST_F(PrintFrame, PrinterThatCannotStart) {
-  state->activeModule = 1;
+  s->activeModule = 1;
   platform.failNextPrintStart();
   platform.queueAnswer(3);
   platform.queuePrint("");
-  printOrCopy(*state);
+  printOrCopy(*s);
   EXPECT_TRUE(platform.printedPages().empty());
   ASSERT_EQ(platform.alerts().size(), 2u);
   EXPECT_EQ(platform.alerts()[1].message, "Printer cannot be started !");

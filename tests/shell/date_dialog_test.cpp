@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted_platform.h"
-#include "shell/startup.h"
-#include "shell/state.h"
+#include "support/scripted_app.h"
 
 namespace qv {
 namespace {
@@ -27,16 +25,10 @@ class DateDialogTest : public ::testing::Test {
   void start(const DateTime& now) {
     s.reset();
     platform = std::make_unique<ScriptedPlatform>();
-    platform->setNow(now);
-    s = std::make_unique<AppState>(*platform);
-    startUp(*s);
+    s = test::startedApp(*platform, now);
   }
 
-  // A press at (x, y) and the release after it.
-  void click(Point at, int buttons = button::left) {
-    platform->queueEvent({EventKind::mouse, at.x, at.y, buttons});
-    platform->queueEvent({EventKind::mouse, at.x, at.y, 0});
-  }
+  void click(Point at, int buttons = button::left) { test::queueClick(*platform, at, buttons); }
 
   // Runs the dialog over the queued events; true when it returned through OK, false
   // when it was still waiting once the events ran out.
@@ -49,12 +41,8 @@ class DateDialogTest : public ::testing::Test {
     }
   }
 
-  std::optional<std::string> textAt(int x, int y) const {
-    std::optional<std::string> found;
-    for (const VisibleText& t : s->canvas.visibleTexts())
-      if (t.x == x && t.y == y) found = t.text;
-    return found;
-  }
+  // The text at (x, y) as drawn, blanks kept; nullopt when none.
+  std::optional<std::string> textAt(int x, int y) const { return test::textCornerAt(s->canvas, x, y); }
 
   Rgb pixel(int x, int y) const { return s->canvas.pixel(x, y); }
 
