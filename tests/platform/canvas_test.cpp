@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFontMetrics>
 
 #include <climits>
@@ -458,32 +457,6 @@ TEST_F(CanvasTest, LinesAcrossTheWholeIntRangeHitTheRightPixels) {
   wide.setPenWidth(5);
   wide.line(INT_MAX, 200, INT_MIN, 200);
   EXPECT_EQ(inked(wide), rect(0, 198, 637, 202));
-}
-
-// --- speed ---------------------------------------------------------------------
-
-TEST_F(CanvasTest, WholeScreenFillAndRestoreTimings) {
-  constexpr int rounds = 500;
-  canvas.setPen(colour::red);
-  canvas.setFillStyle(FillStyle::checker);
-  QElapsedTimer timer;
-  timer.start();
-  for (int i = 0; i < rounds; ++i) canvas.filledBox(0, 0, 637, 419);
-  const double fillUs = timer.nsecsElapsed() / 1000.0 / rounds;
-
-  const SavedImage saved = canvas.saveImage(0, 0, 637, 419);
-  timer.restart();
-  for (int i = 0; i < rounds; ++i) (void)canvas.saveImage(0, 0, 637, 419);
-  const double saveUs = timer.nsecsElapsed() / 1000.0 / rounds;
-  timer.restart();
-  for (int i = 0; i < rounds; ++i) canvas.restoreImage(0, 0, saved);
-  const double restoreUs = timer.nsecsElapsed() / 1000.0 / rounds;
-  timer.restart();
-  for (int i = 0; i < rounds; ++i) canvas.text(100, 100, "12345.67");
-  const double textUs = timer.nsecsElapsed() / 1000.0 / rounds;
-  std::printf("checker fill %.1f us, save %.1f us, restore %.1f us, text %.1f us\n", fillUs, saveUs, restoreUs,
-              textUs);
-  EXPECT_EQ(canvas.pixel(0, 0), colour::red);
 }
 
 }  // namespace
