@@ -280,10 +280,13 @@ TEST_F(CanvasTest, TextCellIsOpaquePaperWithGlyphsInPen) {
 // The accent of a capital in the small fonts stands a pixel above the cell; it is drawn.
 TEST_F(CanvasTest, AccentAboveTheCellIsNotCutOff) {
   canvas.setFont(FontId::font11);
-  canvas.text(20, 30, "ÃtÃ©");  // "Été"
+  // "Été" in UTF-8, written as bytes so that no editor can encode it twice.
+  const std::string ete = "\xC3\x89t\xC3\xA9";
+  const std::string capitalE = "\xC3\x89";
+  canvas.text(20, 30, ete);
   bool above = false;
-  for (int x = 20; x < 20 + canvas.textWidth("Ã"); ++x) above = above || canvas.pixel(x, 29) == colour::black;
-  EXPECT_TRUE(above);
+  for (int x = 20; x < 20 + canvas.textWidth(capitalE); ++x) above = above || canvas.pixel(x, 29) == colour::black;
+  EXPECT_TRUE(above) << "no ink above the cell over the capital";
 }
 
 TEST_F(CanvasTest, TextWidthIsTheSumOfItsCharacters) {
