@@ -5,16 +5,20 @@
 #include "files/security_file.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -37,6 +41,28 @@ std::string readAll(const fs::path& p) {
 void writeAll(const fs::path& p, const std::string& text) {
   std::ofstream out(p, std::ios::binary);
   out << text;
+}
+
+constexpr uid_t kNobody = 65534;
+constexpr int kCannotDrop = 100;
+
+// Runs f in a forked child that first becomes the user nobody when this process is root,
+// so that file permissions hold for it. Returns f's result (0 to 99) as the child's exit
+// status, kCannotDrop when the child could not give up root, -1 when it did not exit.
+int inUnprivilegedChild(const std::function<int()>& f) {
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+      ::_exit(kCannotDrop);
+    const int result = f();
+    std::fflush(nullptr);
+    ::_exit(result);
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // What a file holds and the stale flags, which a load sets.
@@ -308,15 +334,28 @@ TEST_F(SecurityFile, AFailedSaveKeepsTheOldFile) {
   EXPECT_EQ(folderNames(dir), Names{"k.bon"});
 }
 
+// Root writes into read-only folders, so the save runs as the unprivileged user nobody,
+// who is given the folder (under /tmp, which everyone may pass through) first.
 TEST_F(SecurityFile, AReadOnlyFolderKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   screen(3, 0);
   bond().securityName = "KEEP";
   writeAll(dir / "k.bon", "old contents");
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown((dir / "k.bon").c_str(), kNobody, kNobody), 0);
+  }
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-  save(dir / "k.bon");
+  const int status = inUnprivilegedChild([&] {
+    save(dir / "k.bon");
+    const auto& alerts = platform.alerts();
+    for (const SeenAlert& a : alerts) std::fprintf(stderr, "alert: %s\n", a.message.c_str());
+    const bool one = alerts.size() == 1 && alerts[0].message == "File cannot be written !" &&
+                     alerts[0].buttons == "    OK    ";
+    return one ? 0 : 1;
+  });
   fs::permissions(dir, fs::perms::owner_all);
-  EXPECT_EQ(newAlerts(), Names{"File cannot be written !"});
+  EXPECT_EQ(status, 0) << "0: the one alert \"File cannot be written !\"; 1: other alerts (above); "
+                       << kCannotDrop << ": could not become nobody; -1: the child failed";
   EXPECT_EQ(readAll(dir / "k.bon"), "old contents");
   EXPECT_EQ(folderNames(dir), Names{"k.bon"});
 }
