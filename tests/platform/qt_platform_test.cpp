@@ -76,12 +76,32 @@ void onModal(std::function<void(QWidget*)> f) {
   poll->start(5);
 }
 
+// The platform's waitEvent with a deadline: when no event has come after ms, the window
+// is sent a close (so the wait returns close) and the test fails, instead of waiting for
+// ever.
+EventKind waitEvent(QtPlatform& p, int ms = 10'000) {
+  bool expired = false;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, [&] {
+    expired = true;
+    closeBox(p);
+  });
+  deadline.start(ms);
+  const EventKind kind = p.waitEvent();
+  deadline.stop();
+  EXPECT_FALSE(expired) << "no event within " << ms << " ms";
+  return kind;
+}
+
 struct Opened {
   QtPlatform p;
   Opened() {
     p.openWindow("Quorvane");
     p.pause(1);
-    while (!p.window().isVisible()) p.pause(1);
+    // At most about ten seconds (pauses of 55 ms) for the window to show.
+    for (int i = 0; i < 200 && !p.window().isVisible(); ++i) p.pause(1);
+    EXPECT_TRUE(p.window().isVisible()) << "the window did not show";
   }
 };
 
@@ -105,11 +125,11 @@ TEST(QtPlatformEvents, ClicksCarryTheirOwnPositionAndButtons) {
     sendMouse(o.p, QEvent::MouseButtonPress, {100.5, 150.5}, Qt::LeftButton, Qt::LeftButton);
     sendMouse(o.p, QEvent::MouseButtonRelease, {101, 151}, Qt::LeftButton, Qt::NoButton);
   });
-  ASSERT_EQ(o.p.waitEvent(), EventKind::mouse);
+  ASSERT_EQ(waitEvent(o.p), EventKind::mouse);
   EXPECT_EQ(o.p.mousePosition().x, 100);
   EXPECT_EQ(o.p.mousePosition().y, 150);
   EXPECT_EQ(o.p.mouseButtons(), button::left);
-  ASSERT_EQ(o.p.waitEvent(), EventKind::mouse);
+  ASSERT_EQ(waitEvent(o.p), EventKind::mouse);
   EXPECT_EQ(o.p.mouseButtons(), 0);
 
   // Right and middle held together sum; moves in a row fold into the last one.
@@ -119,11 +139,11 @@ TEST(QtPlatformEvents, ClicksCarryTheirOwnPositionAndButtons) {
     sendMouse(o.p, QEvent::MouseMove, {20, 30}, Qt::NoButton, both);
     sendMouse(o.p, QEvent::MouseButtonRelease, {20, 30}, Qt::RightButton, Qt::MiddleButton);
   });
-  ASSERT_EQ(o.p.waitEvent(), EventKind::mouse);
+  ASSERT_EQ(waitEvent(o.p), EventKind::mouse);
   EXPECT_EQ(o.p.mousePosition().x, 20);
   EXPECT_EQ(o.p.mousePosition().y, 30);
   EXPECT_EQ(o.p.mouseButtons(), button::right + button::middle);
-  ASSERT_EQ(o.p.waitEvent(), EventKind::mouse);
+  ASSERT_EQ(waitEvent(o.p), EventKind::mouse);
   EXPECT_EQ(o.p.mouseButtons(), button::middle);
 }
 
@@ -140,10 +160,10 @@ TEST(QtPlatformEvents, PauseKeepsCloseAndRepaintButNotClicks) {
   EXPECT_EQ(o.p.mousePosition().x, 7);
   EXPECT_EQ(o.p.mousePosition().y, 8);
   EXPECT_EQ(o.p.mouseButtons(), button::left);
-  ASSERT_EQ(o.p.waitEvent(), EventKind::close);
+  ASSERT_EQ(waitEvent(o.p), EventKind::close);
   // Nothing else was kept: the next event is the one that comes after.
   later(10, [&] { sendMouse(o.p, QEvent::MouseMove, {9, 9}, Qt::NoButton, Qt::NoButton); });
-  ASSERT_EQ(o.p.waitEvent(), EventKind::mouse);
+  ASSERT_EQ(waitEvent(o.p), EventKind::mouse);
   EXPECT_EQ(o.p.mousePosition().x, 9);
   EXPECT_EQ(o.p.mouseButtons(), 0);
 }
@@ -154,7 +174,7 @@ TEST(QtPlatformEvents, RestoredFromMinimisedAsksForRepaint) {
     o.p.window().setWindowState(Qt::WindowMinimized);
     o.p.window().setWindowState(Qt::WindowNoState);
   });
-  EXPECT_EQ(o.p.waitEvent(), EventKind::repaint);
+  EXPECT_EQ(waitEvent(o.p), EventKind::repaint);
 }
 
 TEST(QtPlatformEvents, BlockedInputIgnoresTheMouseButNotClose) {
@@ -164,12 +184,12 @@ TEST(QtPlatformEvents, BlockedInputIgnoresTheMouseButNotClose) {
     sendMouse(o.p, QEvent::MouseButtonPress, {50, 50}, Qt::LeftButton, Qt::LeftButton);
     closeBox(o.p);
   });
-  EXPECT_EQ(o.p.waitEvent(), EventKind::close);
+  EXPECT_EQ(waitEvent(o.p), EventKind::close);
   o.p.setInputEnabled(true);
   later(10, [&] {
     sendMouse(o.p, QEvent::MouseButtonPress, {60, 61}, Qt::LeftButton, Qt::LeftButton);
   });
-  ASSERT_EQ(o.p.waitEvent(), EventKind::mouse);
+  ASSERT_EQ(waitEvent(o.p), EventKind::mouse);
   EXPECT_EQ(o.p.mousePosition().x, 60);
 }
 
@@ -193,7 +213,7 @@ TEST(QtPlatformAlert, ButtonsLeftToRightNumberedFromOneEscapeGivesTheDefault) {
   EXPECT_EQ(o.p.alert(AlertIcon::question, "Copy ?|or|Print ?", 1, "Cancel|Clip&board|Print table"), 3);
   EXPECT_EQ(text, QStringLiteral("Copy ?\nor\nPrint ?"));
   EXPECT_TRUE(ordered);
-  EXPECT_EQ(o.p.waitEvent(), EventKind::repaint);
+  EXPECT_EQ(waitEvent(o.p), EventKind::repaint);
 
   // Should the box stay open, "Yes" ends it, and the answer gives it away.
   const auto yesAfterAWhile = [](QWidget* modal) {
@@ -235,7 +255,7 @@ TEST(QtPlatformFiles, FilterTakesBothCasesSaveAddsTheExtensionCancelGivesNothing
   EXPECT_EQ(QFileInfo(QString::fromStdString(saved)).fileName(), QStringLiteral("MYWARR.OPT"));
   ASSERT_EQ(filters.size(), 1);
   EXPECT_TRUE(filters[0].contains("*.OPT *.opt")) << filters[0].toStdString();
-  EXPECT_EQ(o.p.waitEvent(), EventKind::repaint);
+  EXPECT_EQ(waitEvent(o.p), EventKind::repaint);
 
   onModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
   EXPECT_EQ(o.p.chooseFile({false, "Load", "*.FUT", ""}), "");
