@@ -95,6 +95,38 @@ void expectInsidePanels(AppState& s, int least) {
   EXPECT_GT(checked, least);
 }
 
+// Each printed text, blanks at its end left out, ends before the next text on its line.
+void expectColumnsClear(const PrintedPage& page) {
+  // The font as the print job sets it: at 300 dots an inch the height in dots is its
+  // pixel size, and a fixed-pitch face stands in when the face is missing.
+  QFont font(QString::fromStdString(page.font.face));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPixelSize(std::max(1, page.fontHeightDots));
+  font.setItalic(page.font.italic);
+  const QFontMetrics metrics(font);
+  std::map<int, std::map<int, std::string>> lines;  // y, then x
+  for (const PlacedText& t : page.texts) lines[t.y][t.x] = t.text;
+  int checked = 0;
+  for (const auto& [y, line] : lines) {
+    for (auto it = line.begin(); it != line.end(); ++it) {
+      const auto next = std::next(it);
+      if (next == line.end()) continue;
+      // Blanks print nothing on paper: a text's ink ends at its last character, and the
+      // next one's begins after its leading blanks.
+      std::string text = it->second;
+      text.erase(text.find_last_not_of(' ') + 1);
+      const std::string& after = next->second;
+      const std::string lead = after.substr(0, std::min(after.size(), after.find_first_not_of(' ')));
+      const int right = it->first + metrics.horizontalAdvance(QString::fromStdString(text));
+      const int nextInk = next->first + metrics.horizontalAdvance(QString::fromStdString(lead));
+      EXPECT_LT(right, nextInk) << "\"" << it->second << "\" at " << it->first << "," << y
+                                << " runs into \"" << after << "\" at " << next->first;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 40);
+}
+
 TEST_P(WarrantFit, ScreenTextsStayInsideTheirPanels) {
   try {
     runWarrantScreen(*s);
@@ -115,35 +147,17 @@ TEST_P(WarrantFit, DISABLED_WidestNameStaysInsideTheResultsBar) {
   expectInsidePanels(*s, 60);
 }
 
+// The print question asks for Courier at 10 to 12 characters an inch: 10 and 12 points.
 TEST_P(WarrantFit, PrintedTextsStayOutOfTheNextColumn) {
-  platform.queueAnswer(3);
-  platform.queuePrint(std::string());
-  printOrCopy(*s);
-  ASSERT_FALSE(platform.printedPages().empty());
-  const PrintedPage& page = platform.printedPages().back();
-  // The font as the print job sets it: at 300 dots an inch the height in dots is its
-  // pixel size, and a fixed-pitch face stands in when the face is missing.
-  QFont font(QString::fromStdString(page.font.face));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPixelSize(std::max(1, page.fontHeightDots));
-  font.setItalic(page.font.italic);
-  const QFontMetrics metrics(font);
-  std::map<int, std::map<int, std::string>> lines;  // y, then x
-  for (const PlacedText& t : page.texts) lines[t.y][t.x] = t.text;
-  int checked = 0;
-  for (const auto& [y, line] : lines) {
-    for (auto it = line.begin(); it != line.end(); ++it) {
-      const auto next = std::next(it);
-      if (next == line.end()) continue;
-      std::string text = it->second;
-      text.erase(text.find_last_not_of(' ') + 1);  // blanks print nothing on paper
-      const int right = it->first + metrics.horizontalAdvance(QString::fromStdString(text));
-      EXPECT_LT(right, next->first) << "\"" << it->second << "\" at " << it->first << "," << y
-                                    << " runs into \"" << next->second << "\" at " << next->first;
-      ++checked;
-    }
+  for (int points : {10, 12}) {
+    SCOPED_TRACE(testing::Message() << "Courier " << points << " pt");
+    platform.queueAnswer(3);
+    platform.queuePrint(std::string());
+    platform.queuePrinterFont(PrinterFont{"Courier", points, 400, false});
+    printOrCopy(*s);
+    ASSERT_FALSE(platform.printedPages().empty());
+    expectColumnsClear(platform.printedPages().back());
   }
-  EXPECT_GT(checked, 40);
 }
 
 std::string settingName(const testing::TestParamInfo<Setting>& info) {
