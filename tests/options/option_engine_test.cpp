@@ -193,9 +193,9 @@ TEST_F(OptionEngineTest, OneDayLeftIsRaisedToTheMinimumLifeAndThetaStepsOneDay) 
   valueImplied(r);
   EXPECT_EQ(r.remainingLife, 0.003);
   // The separate Python valuation (see the worked example): implied volatility 56 %, and
-  // the warrant one day later, 0.003 - 1/365 years, is worth 8.421 less per day. Its own
-  // N table moves the figure by 4e-4 across the constants' 44 ... 100 unit offsets, hence
-  // the tolerance of 2e-3; a seven-day step would give about a seventh of it.
+  // the warrant one day later, 0.003 - 1/365 years, is worth 8.421 less (from 8.4205 to
+  // 8.4213 across the constants' 44 ... 100 unit offsets in its own N table, hence the
+  // tolerance of 2e-3).
   EXPECT_EQ(state.volatilityPercent, 56);
   EXPECT_NEAR(state.resultTheta, -8.421, 2e-3);
 }
