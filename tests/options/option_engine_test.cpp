@@ -67,7 +67,8 @@ TEST_F(OptionEngineTest, WorkedCallExample) {
   for (int i = 0; i < 11; ++i) EXPECT_EQ(r.valueTable[95 + i], rows[i]) << "row " << 95 + i;
   EXPECT_EQ(optionCurrentRow(r), 100);
   // Delta, vega and theta of the worked example, confirmed by a separate Black-Scholes in
-  // Python run once: it builds its own N table (exact Phi at the points 0.01 apart, raised
+  // Python (tools/check_figures/expected_figures.py, which also gives the figures of the
+  // other engine and what-if tests that cite "a separate valuation"): it builds its own N table (exact Phi at the points 0.01 apart, raised
   // by 44 to 100 units of 1e-8 as the stored constants are, linear in between, read at the
   // rounded 0.001), searches the volatility on the same 1 % grid and gives delta 0.78 (rows
   // 481 and 325), vega 2.12408 and theta -0.182934 per day. Across the 44 ... 100 offsets
