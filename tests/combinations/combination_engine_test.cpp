@@ -322,7 +322,7 @@ TEST(CombinationValuation, MixedGridsReadTheFutureAtEachRowsPrice) {
     valueCombination(c, ctx);
     ASSERT_EQ(c.positionInUse[3], 1);
     ASSERT_EQ(c.priceStep, row.step);
-    const double perUnit = f.futurePrice / f.spotPrice;
+    const double perUnit = 1.029576163;  // 1.06 ^ (182.58 / 365), by hand
     for (int i = 0; i <= 1000; ++i) {
       const double x = static_cast<double>(i) * row.step;
       const double tolerance = 3 * 0.05 * std::max(1.0, x / 1000) + 1e-9;
@@ -342,11 +342,19 @@ TEST(CombinationValuation, MixedGridsReadOptionsAtEachRowsPrice) {
   CombinationContext ctx = w.context(kActual);
   valueCombination(w.combination, ctx);
   ASSERT_EQ(w.combination.positionInUse[1], 1);
-  for (int m : {1, 10, 16, 17, 25}) {
-    EXPECT_DOUBLE_EQ(w.combination.combinationValues[10 * m], 4 * other.valueTable[m] / 10.0);
-    EXPECT_DOUBLE_EQ(w.combination.combinationValues[10 * m + 5],
-                     4 * (other.valueTable[m] + other.valueTable[m + 1]) / 20.0);
-  }
+  // The call at 165.04 (K 160, W 10) on its grid of 10, by a separate Python valuation:
+  // implied volatility 0 % (0.5 % used), calibration factor 1.05455, rows 16, 17, 18, 25
+  // and 26 (prices 160 ... 260) of 52, 147, 242, 906 and 1000, rows up to 11 zero. At
+  // 0.5 % every d lies beyond the table's reach, so the table's fine detail plays no part;
+  // the nearest raw row (1000.479) stays 0.02 off a rounding half. Four calls: 4 x row / 10
+  // on the other grid's prices, the mean of two rows halfway between them.
+  struct Read {
+    int row;
+    double value;
+  };
+  const Read reads[] = {{10, 0},     {15, 0},     {100, 0},    {105, 0},    {160, 20.8},
+                        {165, 39.8}, {170, 58.8}, {175, 77.8}, {250, 362.4}, {255, 381.2}};
+  for (const Read& r : reads) EXPECT_NEAR(w.combination.combinationValues[r.row], r.value, 1e-9) << r.row;
 
   // S = 300.04 shows rows up to 100 (price 1000); the call at 299.96 has rows up to 50.
   CombinationWorld v;

@@ -22,10 +22,6 @@ FutureRecord makeFuture(double spot, double life) {
   return f;
 }
 
-double carryValue(double spot, int discount, double rate, double life) {
-  return spot + spot * (100 - discount) / 100.0 * (std::pow(1 + rate, life) - 1);
-}
-
 TEST(FutureEngine, FairPriceWorkedExamples) {
   struct Case {
     double spot;
@@ -50,22 +46,30 @@ TEST(FutureEngine, FairPriceWorkedExamples) {
   }
 }
 
+// Expected rates: the exact solution r = (1 + (F / S - 1) / k) ^ (1 / T) - 1 worked out
+// separately (Python, once) and taken to the 0.1 % grid on the side the search stops at:
+// the grid rate below it for a future above the spot, the one above it for a future below.
+// Row 100 is 10 x the future at a spot of 100 x step at that rate, x + x k ((1 + r)^T - 1),
+// from the same separate calculation; every row lies at least 0.07 from a rounding half.
 TEST(FutureEngine, ImpliedRateOnTheTenthPercentGrid) {
   struct Case {
     double spot;
     int discount;
     double price, life, rate;
+    std::int32_t row100;
     const char* note;
   } cases[] = {
-      {1000, 0, 1030, 0.5, 0.060, "worked example above the spot"},
-      {1000, 0, 990, 0.5, -0.019, "worked example below the spot"},
-      {1000, 0, 1000, 0.5, 0.0, "future equal to the spot"},
-      {1000, 50, 1030, 0.5, 0.123, "half the spot bears interest: 1.06 ^ 2 - 1"},
-      {1000, 0, 1300, 0.5, 0.5, "implied rate above 50 % is clamped"},
-      {1000, 0, 100000, 0.5, 0.5, "far above the spot"},
-      {1000, 0, 600, 0.5, -0.5, "implied rate below -50 % is clamped"},
-      {1000, 90, 50, 0.5, -0.5, "below what any rate above -100 % reaches"},
-      {1, 0, 1, 3.0, 0.0, "smallest spot"},
+      {1000, 0, 1030, 0.5, 0.060, 10296, "exact 0.0609: worked example above the spot"},
+      {1000, 0, 990, 0.5, -0.019, 9905, "exact -0.0199: worked example below the spot"},
+      {1000, 0, 1015, 0.5, 0.030, 10149, "exact 0.030225: the grid rate below"},
+      {1000, 0, 985, 0.5, -0.029, 9854, "exact -0.029775: the grid rate above"},
+      {1000, 0, 1000, 0.5, 0.0, 10000, "future equal to the spot"},
+      {1000, 50, 1030, 0.5, 0.123, 10299, "exact 0.1236: half the spot bears interest"},
+      {1000, 0, 1300, 0.5, 0.5, 12247, "exact 0.69: clamped to 50 %"},
+      {1000, 0, 100000, 0.5, 0.5, 12247, "far above the spot"},
+      {1000, 0, 600, 0.5, -0.5, 7071, "exact -0.64: clamped to -50 %"},
+      {1000, 90, 50, 0.5, -0.5, 9707, "below what any rate above -100 % reaches"},
+      {1, 0, 1, 3.0, 0.0, 1000, "smallest spot: step 1, row 100 at a spot of 100"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.note);
@@ -78,23 +82,7 @@ TEST(FutureEngine, ImpliedRateOnTheTenthPercentGrid) {
     valueFuture(f, st);
     EXPECT_NEAR(st.futureValuationRate, c.rate, 1e-12);
     EXPECT_EQ(f.futurePrice, c.price);
-    // The table is built at the implied rate.
-    const double r = st.futureValuationRate;
-    const double x = 100.0 * f.futureSpotStep;
-    EXPECT_NEAR(f.valueTable[100], 10 * carryValue(x, c.discount, r, c.life), 0.5);
-
-    // Grid neighbour: above the spot the largest grid rate not exceeding the price,
-    // below it the smallest not below it.
-    if (std::abs(r) < 0.5 && c.price != c.spot) {
-      const double at = carryValue(c.spot, c.discount, r, c.life);
-      if (c.price > c.spot) {
-        EXPECT_LE(at, c.price);
-        EXPECT_GT(carryValue(c.spot, c.discount, r + 0.001, c.life), c.price);
-      } else {
-        EXPECT_GE(at, c.price);
-        EXPECT_LT(carryValue(c.spot, c.discount, r - 0.001, c.life), c.price);
-      }
-    }
+    EXPECT_EQ(f.valueTable[100], c.row100);  // the table is built at the implied rate
   }
 }
 
@@ -121,7 +109,7 @@ TEST(FutureEngine, FullGoReturnsFromModeTwo) {
 
   // The next GO computes the fair price from that rate.
   EXPECT_FALSE(computeFutureFull(f, st, kToday));
-  EXPECT_NEAR(f.futurePrice, carryValue(1000, 0, 0.06, f.remainingLife), 1e-9);
+  EXPECT_NEAR(f.futurePrice, 1029.576163, 1e-6);  // 1000 x 1.06 ^ (182.58 / 365), by hand
 
   f.futureComputeMode = 2;
   f.futurePrice = 990;

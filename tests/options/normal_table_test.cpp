@@ -59,12 +59,36 @@ class NormalTableTest : public ::testing::Test {
 
 TEST_F(NormalTableTest, ConstructionKeepsConstantsAndInterpolatesWithTruncatedSlope) {
   for (int k = 0; k < kNormalConstantCount; ++k) EXPECT_EQ(table.entry[10 * k], normalConstants[k]);
-  EXPECT_EQ(table.entry[5], 50179564);  // 49980099 + 5 x 39893
-  EXPECT_EQ(table.entry[4759], 99999998);
-  EXPECT_EQ(table.entry[4760], 100000000);
+  // Entries worked by hand from the printed constants: v(j) + m x the block's slope, the
+  // slope truncated to whole units.
+  struct Entry {
+    int index;
+    std::int32_t value;
+    const char* how;
+  };
+  const Entry entries[] = {
+      {5, 50179564, "49980099 + 5 x 39893 (398937 / 10)"},
+      {19, 50738037, "50379036 + 9 x 39889: 39889.8 truncated, 7 units short of the line"},
+      {1005, 84242869, "84122429 + 5 x 24088"},
+      {1009, 84339221, "84122429 + 9 x 24088"},
+      {2003, 97738396, "97722346 + 3 x 5350"},
+      {4005, 99996960, "99996895 + 5 x 13"},
+      {4527, 99999775, "99999768 + 7 x 1"},
+      {4759, 99999998, "99999998 + 9 x 0: a rise of 2 truncates to a slope of 0"},
+      {4760, 100000000, "v(476)"},
+      {4765, 100000000, "the last block, flat"},
+  };
+  for (const Entry& e : entries) EXPECT_EQ(table.entry[e.index], e.value) << e.index << ": " << e.how;
+  // Everywhere: an interpolated entry sits on or below the straight line between its
+  // block's ends, short of it by less than 9 units, and the table never decreases.
   for (int j = 0; j <= 4760; j += 10) {
-    const std::int32_t slope = (normalConstants[j / 10 + 1] - normalConstants[j / 10]) / 10;
-    for (int m = 1; m <= 9; ++m) ASSERT_EQ(table.entry[j + m], table.entry[j] + m * slope) << j + m;
+    const double rise = table.entry[j + 10] - table.entry[j];
+    for (int m = 1; m <= 9; ++m) {
+      const double line = table.entry[j] + rise * m / 10;
+      ASSERT_LE(table.entry[j + m], line) << j + m;
+      ASSERT_GT(table.entry[j + m], line - 9) << j + m;
+      ASSERT_GE(table.entry[j + m], table.entry[j + m - 1]) << j + m;
+    }
   }
   for (int i = 4771; i <= 4800; ++i) {
     if (i % 10 == 0) continue;

@@ -66,9 +66,16 @@ TEST_F(OptionEngineTest, WorkedCallExample) {
   const std::int32_t rows[] = {108, 149, 199, 258, 325, 400, 481, 567, 657, 750, 846};
   for (int i = 0; i < 11; ++i) EXPECT_EQ(r.valueTable[95 + i], rows[i]) << "row " << 95 + i;
   EXPECT_EQ(optionCurrentRow(r), 100);
-  EXPECT_DOUBLE_EQ(optionDelta(r), 0.78);  // (481 - 325) / 200
-  EXPECT_NEAR(state.resultVega, 2.124, 5e-4);
-  EXPECT_NEAR(state.resultTheta, -0.1829, 5e-5);
+  // Delta, vega and theta of the worked example, confirmed by a separate Black-Scholes in
+  // Python (tools/check_figures/expected_figures.py, which also gives the figures of the
+  // other engine and what-if tests that cite "a separate valuation"): it builds its own N table (exact Phi at the points 0.01 apart, raised
+  // by 44 to 100 units of 1e-8 as the stored constants are, linear in between, read at the
+  // rounded 0.001), searches the volatility on the same 1 % grid and gives delta 0.78 (rows
+  // 481 and 325), vega 2.12408 and theta -0.182934 per day. Across the 44 ... 100 offsets
+  // these move by less than 2e-6; the tolerances cover the worked example's four digits.
+  EXPECT_DOUBLE_EQ(optionDelta(r), 0.78);
+  EXPECT_NEAR(state.resultVega, 2.1241, 2e-4);
+  EXPECT_NEAR(state.resultTheta, -0.18293, 2e-5);
   EXPECT_DOUBLE_EQ(state.resultIntrinsicLessPrice, -40);
   EXPECT_NEAR(state.resultLossPerYear, -79.965, 5e-4);
   EXPECT_NEAR(state.resultYearlyAmount, -12.765, 5e-4);  // interest 960 x 0.07 = 67.2
@@ -186,11 +193,12 @@ TEST_F(OptionEngineTest, OneDayLeftIsRaisedToTheMinimumLifeAndThetaStepsOneDay) 
   r.warrantPrice = 12;
   valueImplied(r);
   EXPECT_EQ(r.remainingLife, 0.003);
-  const double cf = state.calibrationFactor;
-  const double sigma = (state.volatilityPercent + 0.5) / 100;
-  const double dayLater = priceOption(1000, 1000, 0.003 - 1 / 365.0, 0.07, sigma, false, false, table);
-  EXPECT_NEAR(state.resultTheta, dayLater / cf - 12, 1e-9);
-  EXPECT_LT(state.resultTheta, 0);
+  // The separate Python valuation (see the worked example): implied volatility 56 %, and
+  // the warrant one day later, 0.003 - 1/365 years, is worth 8.421 less (from 8.4205 to
+  // 8.4213 across the constants' 44 ... 100 unit offsets in its own N table, hence the
+  // tolerance of 2e-3).
+  EXPECT_EQ(state.volatilityPercent, 56);
+  EXPECT_NEAR(state.resultTheta, -8.421, 2e-3);
 }
 
 TEST_F(OptionEngineTest, AmericanPutIsFlooredAtIntrinsicPlusOne) {
@@ -245,7 +253,8 @@ TEST_F(OptionEngineTest, GivenModeUsesStoredLifeLessTheShortening) {
 
   // A volatility of 0 is priced as 0.001: the forward-discounted intrinsic value.
   valueGiven(r, 0, 70, 0);
-  EXPECT_EQ(r.valueTable[150], std::lround((1500 - 1000 * std::exp(-0.07 * r.remainingLife)) * 10));
+  // (1500 - 1000 x exp(-0.07 x 0.50022)) x 10 = 5344.09 by hand.
+  EXPECT_EQ(r.valueTable[150], 5344);
 }
 
 // Each record keeps the grid of its own valuation; rows above it are cleared.
@@ -287,9 +296,11 @@ TEST_F(OptionEngineTest, DeltaAtTheTopRowIsOneSided) {
   ASSERT_EQ(optionCurrentRow(r), 1000);
   ASSERT_EQ(r.rowCount, 1000);
   EXPECT_EQ(r.valueTable[1001], 0);
-  const double expected = (r.valueTable[1000] - r.valueTable[999]) / 100.0;
-  EXPECT_DOUBLE_EQ(optionDelta(r), expected);
-  EXPECT_NEAR(optionDelta(r), 1.0, 0.05);  // deep in the money; not -row 999 / 200
+  // The separate Python valuation gives rows 999 and 1000 of 51897 and 52000 (implied
+  // volatility 53 %): delta (52000 - 51897) / 100 = 1.03, one-sided over one step. Reading
+  // the empty row 1001 would give -row 999 / 200. The tolerance is one unit of a row.
+  EXPECT_EQ(state.volatilityPercent, 53);
+  EXPECT_NEAR(optionDelta(r), 1.03, 0.01 + 1e-12);
 
   OptionRecord never;
   EXPECT_EQ(optionCurrentRow(never), 0);

@@ -86,5 +86,57 @@ TEST(OptionProperty, RandomValuationsWithinTheScreensLimitsStayFinite) {
   EXPECT_EQ(valuations, 2 * kRecords);
 }
 
+// A call's value never falls as the underlying price rises, a put's never rises; the
+// American put's floor at intrinsic value plus one keeps that order where it takes over.
+// Random records over the screen's limits, valued once for the actual values and once
+// for a what-if; the rows are checked over the record's own grid.
+TEST(OptionProperty, CallRowsRiseAndPutRowsFallWithTheUnderlyingPrice) {
+  NormalTable table;
+  buildNormalTable(table);
+  Inputs in(0x0b7105);
+  OptionEngineState st;
+  const Today today{dayNumber(15, 6), 2024};
+  for (int n = 0; n < 20000; ++n) {
+    OptionRecord r;
+    r.optionType = static_cast<std::uint8_t>(1 + n % 3);
+    r.underlyingPrice = in.tenths(in.logUniform(1, 10000), 1, 10000);
+    r.strikePrice = in.tenths(r.underlyingPrice * in.logUniform(0.3, 3), 1, 1e6);
+    r.warrantPrice = in.tenths(r.underlyingPrice * in.logUniform(0.002, 0.5), 0.1, 1e6);
+    r.assetsPerWarrant = std::round(in.logUniform(0.01, 100) * 100) / 100;
+    r.dividend = in.chance(0.5) ? 0.0 : std::round(r.underlyingPrice * in.uniform(0, 0.1) * 100) / 100;
+    r.maturityDay = static_cast<std::int16_t>(in.integer(1, 31));
+    r.maturityMonth = static_cast<std::int16_t>(in.integer(1, 12));
+    r.maturityYear = static_cast<std::int16_t>(2024 + in.integer(0, in.chance(0.9) ? 3 : 40));
+
+    for (int given = 0; given <= 1; ++given) {
+      r.volatilityGiven = static_cast<std::uint8_t>(given);
+      st.rateTenths = in.integer(1, 990);
+      st.volatilityPercent = in.integer(0, 200);
+      st.shorteningWeeks = static_cast<std::int16_t>(given ? in.integer(0, static_cast<int>(r.remainingLife * 52)) : 0);
+      valueOption(r, st, table, today);
+      const bool call = r.optionType == 2;
+      // The table's N is not the exact one. It is read at d rounded to 0.001, which is off
+      // the exact value by up to 0.0005 x phi(d) <= 0.0005 x 0.3989, and d1 and d2 fall at
+      // different places in their cells; its entries stand 44 to 100 units of 1e-8 above
+      // the exact N, interpolated ones up to 9 below their line. From one row to the next
+      // s N(d1) - D N(d2) can so move against the trend by up to (s + D) x (0.001 x 0.3989
+      // + 1.3e-6) per unit of underlying, divided by the calibration factor and times
+      // a x 10 in the table, plus one for the rounding. Random records meet it where the trend is flat, far from the strike
+      // (a separate Python valuation with its own table shows the same dips there).
+      const double b = st.rateTenths / 1000.0 - (r.dividend > 0 ? r.dividend / r.underlyingPrice : 0);
+      const double discounted = std::max(r.strikePrice, 1.0) * std::exp(-b * st.lifeUsed);
+      for (int i = 1; i <= r.rowCount; ++i) {
+        const std::int32_t before = r.valueTable[i - 1], row = r.valueTable[i];
+        const double slack = (i * r.priceStep + discounted) * (0.001 * 0.3989 + 1.3e-6) / st.calibrationFactor * r.assetsPerWarrant * 10 + 1;
+        ASSERT_TRUE(call ? row >= before - slack : row <= before + slack)
+            << "record " << n << (given ? " what-if" : " actual") << " type " << int(r.optionType)
+            << " S " << r.underlyingPrice << " K " << r.strikePrice << " W " << r.warrantPrice
+            << " a " << r.assetsPerWarrant << " dividend " << r.dividend << " life " << st.lifeUsed << " vol " << st.volatilityPercent << " rate "
+            << st.rateTenths << " row " << i << ": " << before << " -> " << row;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv

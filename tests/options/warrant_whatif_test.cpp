@@ -128,6 +128,10 @@ TEST_F(WarrantWhatIf, ScrollingStopsAtBothEndsOfTheGrid) {
   slot().currentRow = 239;
   for (int i = 0; i < 3; ++i) click(elsewhere);
   EXPECT_FALSE(run());
+  // Row 250: the call at S = K = 5, W = 0.5 has an implied volatility of 29 % and a
+  // calibration factor of 0.99756 (a separate Python valuation with its own N table);
+  // (250 - 5 x exp(-0.07 x 0.5002)) / 0.99756 = 245.77, net 245.77 - 0.5. Both sit 0.02
+  // and more from a rounding half of the shown tenth.
   EXPECT_EQ(line(20), "250.0 | 245.8 | 245.3 | <none>");
   EXPECT_EQ(textAt(4, 321), "230.0");
   EXPECT_NE(textAt(218, 55), "<none>");
@@ -355,10 +359,19 @@ TEST_F(WarrantPrintout, CallAndPutWithAndWithoutExpensesAfterActualAndWhatIf) {
     std::uint8_t type;
     bool expenses;
     bool whatIf;
+    const char* net;
   };
+  // The net at the current price. After the actual values the table holds the market
+  // price there, so the net is minus the expenses: 1.5 % of W plus 10, that is 10.6 for
+  // W = 40 and 10.375 for W = 25 (an exact half, rounded away from zero). After the
+  // what-if (30 %, 5.5 %, 0.5002 - 4/52 years) a separate Python Black-Scholes gives the
+  // row at S = K = 1000: 88.827 for the call and 65.815 for both puts (no American floor
+  // at the money), shown to the tenth as 88.8 and 65.8; 65.8 - 25 - 10.375 comes to
+  // 30.42499... in doubles and shows as 30.42.
   const Case cases[] = {
-      {2, false, false}, {2, true, false}, {2, false, true}, {2, true, true},
-      {1, false, false}, {3, true, false}, {1, true, true}, {3, false, true},
+      {2, false, false, "   0.00"}, {2, true, false, " -10.60"}, {2, false, true, "  48.80"},
+      {2, true, true, "  38.20"},   {1, false, false, "   0.00"}, {3, true, false, " -10.38"},
+      {1, true, true, "  30.42"},   {3, false, true, "  40.80"},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -420,10 +433,7 @@ TEST_F(WarrantPrintout, CallAndPutWithAndWithoutExpensesAfterActualAndWhatIf) {
     EXPECT_EQ(at(page, 200, y0 + 110), " 1100");
     EXPECT_EQ(at(page, 200, y0 + 110 + 20 * 60), "  900");
     EXPECT_EQ(at(page, 200, y0 + 1400), "Basis of calculation:");
-    // The net at the current price: the value less the price and the expenses.
-    const OptionRecord& r = slot();
-    const double net = r.valueTable[100] / 10.0 - r.warrantPrice - r.expenses;
-    EXPECT_EQ(at(page, 1200, y0 + 110 + 10 * 60), formatFixed(net, 7, 2));
+    EXPECT_EQ(at(page, 1200, y0 + 110 + 10 * 60), c.net);
   }
 }
 

@@ -1,10 +1,21 @@
 #include "click_stream.h"
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <random>
+#include <string>
+#include <vector>
 
+#include <unistd.h>
+
+#include "files/security_format.h"
 #include "platform/scripted_platform.h"
 #include "shell/startup.h"
+#include "shell/state.h"
 
 namespace qv {
 
@@ -23,6 +34,7 @@ constexpr Area hotAreas[] = {
     {240, 355, 640, 420},  // OK buttons, combination rows
     {145, 0, 330, 370},    // combination counts, per cents, FIXED / VARIABLE
     {410, 250, 640, 400},  // what-if panels
+    {343, 308, 396, 355},  // SAVE and LOAD
 };
 
 // What the canvas shows now, to tell which screens the stream reached: the screens'
@@ -37,6 +49,78 @@ void countScreens(const Canvas& c, StreamStats& stats) {
   }
 }
 
+// The stream's own folder, with a damaged file of each kind beside the ones SAVE
+// writes; removed with everything in it when the stream ends.
+class StreamFolder {
+ public:
+  explicit StreamFolder(std::uint64_t seed) {
+    namespace fs = std::filesystem;
+    dir_ = fs::temp_directory_path() /
+           ("quorvane-stream-" + std::to_string(seed) + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    // One sound file of each kind, named, so that a LOAD gives the slot a name and a
+    // later SAVE gets as far as its file dialog.
+    ScriptedPlatform platform;
+    platform.setNow({2026, 6, 15, 12, 0, 0});
+    AppState s(platform);
+    setSlotDefaults(s);
+    s.optionSlots[0].securityName = "STREAM";
+    s.optionSlots[0].maturityYear = 2030;
+    s.futureSlots[0].securityName = "STREAM";
+    s.futureSlots[0].maturityYear = 2030;
+    s.bondSlots[0].securityName = "STREAM";
+    s.bondSlots[0].maturityYear = 2036;
+    std::ofstream(dir_ / "one.opt") << optionFileText(s.optionSlots[0]);
+    std::ofstream(dir_ / "one.fut") << futureFileText(s.futureSlots[0]);
+    std::ofstream(dir_ / "one.bon") << bondFileText(s.bondSlots[0]);
+    std::ofstream(dir_ / "binary.opt", std::ios::binary) << std::string("\x01\x00\xff\x7f", 4) << "\n\n";
+    std::ofstream(dir_ / "cut.fut") << "FUTURE\n1000\n";
+    std::ofstream(dir_ / "empty.bon");
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+      initial_[entry.path().filename().string()] = contents(entry.path());
+  }
+  ~StreamFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  StreamFolder(const StreamFolder&) = delete;
+  StreamFolder& operator=(const StreamFolder&) = delete;
+
+  // A path for the next file dialog, or nullopt to cancel it.
+  template <typename Pick>
+  std::optional<std::string> choice(Pick& pick) const {
+    static const char* const names[] = {"one.opt", "two.opt", "one.fut", "two.fut", "one.bon",
+                                        "two.bon", "binary.opt", "cut.fut", "empty.bon", "one.txt"};
+    const int k = pick(0, 15);
+    if (k >= 13) return (dir_ / names[2 * (k - 13)]).string();  // a sound file, more often
+    if (k == 10) return std::nullopt;
+    if (k == 11) return (dir_ / "no-such-folder" / "lost.opt").string();
+    if (k == 12) return (dir_ / "never-written.fut").string();
+    return (dir_ / names[k]).string();
+  }
+
+  // Files that are new or changed since the folder was made: what SAVE wrote.
+  std::uint64_t written() const {
+    std::uint64_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+      if (!entry.is_regular_file()) continue;
+      const auto before = initial_.find(entry.path().filename().string());
+      n += before == initial_.end() || before->second != contents(entry.path()) ? 1 : 0;
+    }
+    return n;
+  }
+
+ private:
+  static std::string contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  std::filesystem::path dir_;
+  std::map<std::string, std::string> initial_;
+};
+
 }  // namespace
 
 StreamStats runClickStream(std::uint64_t seed, std::uint64_t events) {
@@ -49,6 +133,7 @@ StreamStats runClickStream(std::uint64_t seed, std::uint64_t events) {
   std::mt19937_64 rng(seed);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   StreamStats stats;
+  const StreamFolder folder(seed);
   std::uint64_t left = events;
   while (left > 0) {
     ScriptedPlatform platform;
@@ -68,6 +153,7 @@ StreamStats runClickStream(std::uint64_t seed, std::uint64_t events) {
       if (pick(0, 40) == 0) platform.setFreeMemory(pick(0, 1) ? 1000 : 1ull << 32);
       if (pick(0, 40) == 0) platform.setClipboardAvailable(pick(0, 3) != 0);
       if (pick(0, 60) == 0) platform.failNextPrintStart();
+      if (pick(0, 3) == 0) platform.queueFileChoice(folder.choice(pick));
       const int kind = pick(0, 99);
       if (kind < 2) {
         platform.queueEvent({EventKind::repaint});
@@ -83,9 +169,22 @@ StreamStats runClickStream(std::uint64_t seed, std::uint64_t events) {
           x = pick(-20, 660);
           y = pick(-20, 440);
         }
-        const int buttons = pick(0, 9) < 6 ? 1 : pick(0, 7);
+        // Mostly left, some right, some both together, the rest any sum of buttons.
+        const int b = pick(0, 9);
+        const int buttons = b < 6 ? 1 : b == 6 ? 2 : b == 7 ? 3 : pick(0, 7);
         platform.queueEvent({EventKind::mouse, x, y, buttons});
-        if (pick(0, 4) != 0) platform.queueEvent({EventKind::mouse, x, y, 0});
+        if (buttons != 0 && pick(0, 7) == 0) {
+          // A drag: moves with the buttons held, then the release where it ended.
+          ++stats.drags;
+          for (int m = pick(1, 6); m > 0; --m) {
+            x = std::clamp(x + pick(-40, 40), -5, 645);
+            y = std::clamp(y + pick(-30, 30), -5, 425);
+            platform.queueEvent({EventKind::mouse, x, y, buttons});
+          }
+          platform.queueEvent({EventKind::mouse, x, y, 0});
+        } else if (pick(0, 4) != 0) {
+          platform.queueEvent({EventKind::mouse, x, y, 0});
+        }
       }
     };
     ++stats.runs;
@@ -95,7 +194,9 @@ StreamStats runClickStream(std::uint64_t seed, std::uint64_t events) {
     }
     stats.alerts += platform.alerts().size();
     stats.pages += platform.printedPages().size();
+    for (const FileRequest& r : platform.fileRequests()) ++(r.save ? stats.saves : stats.loads);
   }
+  stats.filesWritten = folder.written();
   return stats;
 }
 

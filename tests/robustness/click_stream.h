@@ -1,6 +1,8 @@
 // A seeded random stream of clicks, drags, repaints and close requests, with random
 // answers to the alerts and dialogs they open, run through the whole program on the
-// scripted platform. The program is started again whenever it ends.
+// scripted platform. The program is started again whenever it ends. File dialogs get
+// paths in a folder made for the stream (removed afterwards): files of each kind, a
+// damaged one, one in a folder that does not exist, or a cancel.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,9 @@ struct StreamStats {
   // Events that found the bond or future screen, or their what-if views, on the canvas.
   std::uint64_t bondScreen = 0, futureScreen = 0, bondView = 0, futureView = 0;
   std::uint64_t combinationEvents = 0;  // events that found the combination screen waiting
+  std::uint64_t saves = 0, loads = 0;    // file dialogs opened by SAVE and LOAD
+  std::uint64_t drags = 0;               // presses moved with the button held, then released
+  std::uint64_t filesWritten = 0;        // security files SAVE left in the stream's folder
 };
 
 StreamStats runClickStream(std::uint64_t seed, std::uint64_t events);

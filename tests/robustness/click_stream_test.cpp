@@ -25,13 +25,21 @@ TEST(ClickStream, SurvivesRandomClicks) {
   EXPECT_GT(stats.bondView, 10u);
   EXPECT_GT(stats.futureView, 10u);
   EXPECT_GT(stats.combinationEvents, stats.events / 50) << "the combination screen gets its share";
+  // SAVE and LOAD open their dialogs and get paths in the stream's folder; some saves
+  // land there as files.
+  EXPECT_GT(stats.saves, 10u);
+  EXPECT_GT(stats.loads, 10u);
+  EXPECT_GT(stats.filesWritten, 0u);
+  EXPECT_GT(stats.drags, stats.events / 50);
   RecordProperty("events", std::to_string(stats.events));
   std::printf("events %llu, bond screen %llu, future screen %llu, bond view %llu, future view %llu, "
-              "combination screen %llu\n",
+              "combination screen %llu, saves %llu, loads %llu, files written %llu, drags %llu\n",
               static_cast<unsigned long long>(stats.events), static_cast<unsigned long long>(stats.bondScreen),
               static_cast<unsigned long long>(stats.futureScreen), static_cast<unsigned long long>(stats.bondView),
               static_cast<unsigned long long>(stats.futureView),
-              static_cast<unsigned long long>(stats.combinationEvents));
+              static_cast<unsigned long long>(stats.combinationEvents), static_cast<unsigned long long>(stats.saves),
+              static_cast<unsigned long long>(stats.loads), static_cast<unsigned long long>(stats.filesWritten),
+              static_cast<unsigned long long>(stats.drags));
 }
 
 }  // namespace

@@ -9,9 +9,21 @@
 namespace qv {
 namespace {
 
+// Day numbers count months of 30.43 days: (month - 1) x 30.43 + day, worked by hand.
+TEST(DayCount, DayNumbers) {
+  struct Case {
+    int day, month;
+    double expected;
+  };
+  const Case cases[] = {{1, 1, 1}, {31, 1, 31}, {1, 2, 31.43}, {29, 2, 59.43}, {1, 3, 61.86},
+                        {15, 6, 167.15}, {1, 7, 183.58}, {15, 12, 349.73}, {31, 12, 365.73}};
+  for (const Case& c : cases) EXPECT_NEAR(dayNumber(c.day, c.month), c.expected, 1e-9) << c.day << "." << c.month;
+}
+
+// Remaining lives in 365-day years, worked by hand from the day numbers above.
 TEST(DayCount, RemainingLife) {
-  const Today mid{dayNumber(15, 6), 2026};
-  const Today newYearsEve{dayNumber(31, 12), 2026};
+  const Today mid{167.15, 2026};          // 15 June
+  const Today newYearsEve{365.73, 2026};  // 31 December
   struct Case {
     int day, month, year;
     Today today;
@@ -20,14 +32,16 @@ TEST(DayCount, RemainingLife) {
   };
   const Case cases[] = {
       {15, 6, 2026, mid, 0, "today itself"},
-      {15, 12, 2026, mid, (dayNumber(15, 12) - dayNumber(15, 6)) / 365, "later this year"},
+      {15, 12, 2026, mid, 182.58 / 365, "later this year: 349.73 - 167.15 days"},
       {1, 6, 2026, mid, 0, "earlier this year is never negative"},
       {1, 1, 2025, mid, 0, "an earlier year"},
-      {1, 1, 2027, newYearsEve, (365 - (11 * 30.43 + 31) + 1) / 365, "1 January seen on 31 December"},
-      {15, 6, 2028, mid, (365 - dayNumber(15, 6) + dayNumber(15, 6) + 365) / 365, "two years on"},
+      {1, 1, 2027, newYearsEve, 0.27 / 365, "1 January seen on 31 December: 365 - 365.73 + 1 days"},
+      {1, 1, 2027, mid, 198.85 / 365, "next year: 365 - 167.15 + 1 days"},
+      {15, 6, 2028, mid, 2.0, "two years on: 197.85 + 167.15 + 365 days"},
+      {16, 6, 2026, mid, 1.0 / 365, "one day"},
   };
   for (const Case& c : cases)
-    EXPECT_DOUBLE_EQ(remainingLifeYears(c.day, c.month, c.year, c.today), c.expected) << c.why;
+    EXPECT_NEAR(remainingLifeYears(c.day, c.month, c.year, c.today), c.expected, 1e-12) << c.why;
 }
 
 TEST(ProgramClock, SetsOnlyItsOwnOffsetAndRefusesMissingDates) {
