@@ -95,8 +95,7 @@ void resultsBar(AppState& s, const BondRecord& r) {
   const int bracketEnd = bracketX + c.textWidth("(              ");
   const double months = r.shorteningMonths / 12.0;
   put(shortenedX, bracketEnd, months < r.remainingLife ? r.remainingLife - months : 0.0, 7, 3);
-  drawText(c, nameX, barY, std::string(25, ' '), FontId::font13, colour::yellow, colour::black);
-  drawText(c, nameX, barY, r.securityName, FontId::font13, colour::yellow, colour::black);
+  drawBarName(c, nameX, barY, r.securityName);
 
   const bool yield = r.bondComputeMode == 2;
   drawText(c, 2, 2, s.text(B, yield ? 10 : 9), FontId::font13, colour::darkRed, colour::lightGrey);

@@ -69,4 +69,16 @@ void drawText(Canvas& c, int x, int y, const std::string& text, FontId font, Rgb
   c.text(x, y, text);
 }
 
+void drawBarName(Canvas& c, int x, int y, const std::string& name) {
+  constexpr int barRight = 637;
+  drawText(c, x, y, std::string(25, ' '), FontId::font13, colour::yellow, colour::black);
+  c.setFont(FontId::font13);
+  if (x + c.textWidth(name) <= barRight + 1) {
+    c.text(x, y, name);
+    return;
+  }
+  drawText(c, x, y + 2, name, FontId::font11, colour::yellow, colour::black);
+  c.setFont(FontId::font13);
+}
+
 }  // namespace qv

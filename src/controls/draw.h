@@ -20,4 +20,9 @@ void pressedButton(Canvas& c, int left, int right, int top, int bottom, const st
 // Text in the given font, pen and paper.
 void drawText(Canvas& c, int x, int y, const std::string& text, FontId font, Rgb pen, Rgb paper);
 
+// A security name on the results bar at (x, y), after erasing the bar to its right end
+// at x 637: in font13, or in font11 two pixels lower when font13 would run past the end
+// (eight wide letters do). The canvas is left in font13.
+void drawBarName(Canvas& c, int x, int y, const std::string& name);
+
 }  // namespace qv

@@ -107,8 +107,7 @@ void resultsBar(AppState& s, const FutureRecord& r) {
   }
   c.setPen(colour::yellow);
   c.setPaper(colour::black);
-  c.text(nameX, barY, std::string(25, ' '));
-  c.text(nameX, barY, r.securityName);
+  drawBarName(c, nameX, barY, r.securityName);
 }
 
 }  // namespace

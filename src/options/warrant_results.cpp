@@ -69,8 +69,7 @@ void resultsLine(AppState& s, const OptionRecord& r) {
     c.text(premiumX, lineY, std::string(18, ' '));
     c.text(yearlyX, lineY, std::string(18, ' '));
   }
-  c.text(nameX, lineY, std::string(25, ' '));
-  c.text(nameX, lineY, r.securityName);
+  drawBarName(c, nameX, lineY, r.securityName);
 }
 
 // The output box: values at x 520 in the black boxes 520 ... 590.

@@ -317,7 +317,7 @@ void Canvas::text(int x, int y, std::string_view utf8) {
     }
   }
   forgetTextAt(x, y);
-  texts_.push_back(VisibleText{x, y, std::string(utf8)});
+  texts_.push_back(VisibleText{x, y, std::string(utf8), font_});
 }
 
 void Canvas::forgetTextAt(int x, int y) {
@@ -352,7 +352,7 @@ SavedImage Canvas::saveImage(int x1, int y1, int x2, int y2) const {
   saved.pixels = image_.copy(l, t, r - l + 1, b - t + 1);
   for (const VisibleText& text : texts_) {
     if (text.x >= l && text.x <= r && text.y >= t && text.y <= b) {
-      saved.texts.push_back(VisibleText{text.x - l, text.y - t, text.text});
+      saved.texts.push_back(VisibleText{text.x - l, text.y - t, text.text, text.font});
     }
   }
   return saved;
@@ -389,7 +389,7 @@ void Canvas::restoreImage(int x, int y, const SavedImage& image) {
     const i64 ty = i64{y} + text.y;
     const bool fits = tx >= INT_MIN && tx <= INT_MAX && ty >= INT_MIN && ty <= INT_MAX;
     if (fits && tx >= l && tx <= r && ty >= t && ty <= b) {
-      texts_.push_back(VisibleText{static_cast<int>(tx), static_cast<int>(ty), text.text});
+      texts_.push_back(VisibleText{static_cast<int>(tx), static_cast<int>(ty), text.text, text.font});
     }
   }
 }

@@ -40,6 +40,7 @@ struct VisibleText {
   int x = 0;
   int y = 0;
   std::string text;  // UTF-8, as drawn
+  FontId font = FontId::font13;  // the font it was drawn in
 };
 
 // A copy of a rectangle of the drawing area with the texts visible in it.

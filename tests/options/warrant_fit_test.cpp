@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "options/warrant_inputs.h"
@@ -32,8 +31,6 @@ constexpr Rect kPanels[] = {
     {0, 59, 329, 399, "input panel"},      {410, 59, 637, 234, "actual values"},
     {410, 254, 637, 399, "what-if panel"}, {335, 60, 405, 395, "control column"},
 };
-// Rows written in the small caption font; every other text is in the normal one.
-const std::set<int> kCaptionRows = {78, 103, 133, 148, 163, 183, 193, 223, 253, 298, 328, 335, 344, 354, 358};
 
 struct Setting {
   int language;
@@ -87,7 +84,7 @@ void expectInsidePanels(AppState& s, int least) {
     for (const Rect& p : kPanels)
       if (p.x1 <= t.x && t.x < p.x2 && p.y1 <= t.y && t.y < p.y2) panel = &p;
     ASSERT_NE(panel, nullptr) << "\"" << t.text << "\" at " << t.x << "," << t.y << " lies in no panel";
-    s.canvas.setFont(kCaptionRows.count(t.y) ? FontId::font10 : FontId::font13);
+    s.canvas.setFont(t.font);
     EXPECT_LE(t.x + s.canvas.textWidth(t.text), panel->x2)
         << "\"" << t.text << "\" at " << t.x << "," << t.y << " runs out of the " << panel->name;
     ++checked;
@@ -135,10 +132,9 @@ TEST_P(WarrantFit, ScreenTextsStayInsideTheirPanels) {
   expectInsidePanels(*s, 60);
 }
 
-// Disabled: it fails. The name dialog takes up to eight capitals, and eight W's drawn
-// at 540 in the results bar end at 644, 7 pixels past the bar's right end at 637 (and
-// past the window's 638). Kept to show the fault until the name is fitted.
-TEST_P(WarrantFit, DISABLED_WidestNameStaysInsideTheResultsBar) {
+// The name dialog takes up to eight capitals; eight W's in font13 at 540 in the results
+// bar would end at 644, 7 pixels past the bar's right end at 637.
+TEST_P(WarrantFit, WidestNameStaysInsideTheResultsBar) {
   s->optionSlots[s->currentOptionSlot].securityName = "WWWWWWWW";
   try {
     runWarrantScreen(*s);
