@@ -66,21 +66,10 @@ void drawAxes(AppState& s) {
 // The value in % of the redemption over 0.1 % ... 20 %, red, clipped to the graph.
 void drawCurve(AppState& s, const BondRecord& r) {
   Canvas& c = s.canvas;
-  c.setPen(colour::red);
-  c.setPenWidth(1);
-  c.clip(curveLeft, curveTop, curveRight - curveLeft, curveBottom - curveTop);
   const double redemption = r.redemption >= 1 ? r.redemption : 1;
-  int x0 = originX, y0 = originY;
-  for (int i = 1; i <= 200; ++i) {
-    const int x = graphPixel(originX + 1.6 * i);
-    const int y = graphPixel(originY - r.valueTable[i] / redemption * 1.3);
-    c.line(x0, y0, x, y);
-    x0 = x;
-    y0 = y;
-  }
-  c.clipOff();
-  c.setPen(colour::black);
-  c.setPaper(colour::white);
+  drawGraphCurve(c, 1, 200, [&](int i) {
+    return std::pair{originX + 1.6 * i, originY - r.valueTable[i] / redemption * 1.3};
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "shell/state.h"
 
@@ -49,5 +50,26 @@ void drawGraphCaption(Canvas& c, int x, int y, int right, const std::string& tex
 // A graph coordinate as a pixel: values far outside the drawing area (a curve of huge
 // values, or NaN) are clamped first, the clip region hides what lies outside.
 int graphPixel(double v);
+
+// The red curve of the warrant and bond graphs: from the origin through point(i) for
+// i = first ... last (point returns x and y as doubles, made pixels by graphPixel),
+// clipped to the curve's area; afterwards black on white, pen 1, no clipping.
+template <typename PointAt>
+void drawGraphCurve(Canvas& c, int first, int last, PointAt point) {
+  c.setPen(colour::red);
+  c.setPenWidth(1);
+  c.clip(curveLeft, curveTop, curveRight - curveLeft, curveBottom - curveTop);
+  int x0 = graphOriginX, y0 = graphOriginY;
+  for (int i = first; i <= last; ++i) {
+    const auto [px, py] = point(i);
+    const int x = graphPixel(px), y = graphPixel(py);
+    c.line(x0, y0, x, y);
+    x0 = x;
+    y0 = y;
+  }
+  c.clipOff();
+  c.setPen(colour::black);
+  c.setPaper(colour::white);
+}
 
 }  // namespace qv

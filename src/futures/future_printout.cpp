@@ -52,12 +52,7 @@ void printFuture(AppState& s, PrintJob& page) {
     put(rightLabel, 260, future(12));
     put(rightValue, 260, fittedFixed(r.futurePrice, 7, 1));
   }
-  if (r.expensesPercent + r.expensesFixed + r.expensesMinimum > 0) {
-    put(leftLabel, 320, general(52));
-    put(500, 320, fittedFixed(r.expensesPercent, 5, 1) + " %");
-    put(850, 320, general(53) + fittedFixed(r.expensesFixed, 7, 0));
-    put(1400, 320, general(54) + fittedFixed(r.expensesMinimum, 7, 0));
-  }
+  printExpenses(s, page, 320, r.expensesPercent, r.expensesFixed, r.expensesMinimum);
   printRule(page, 370);
 
   // Results.

@@ -73,12 +73,7 @@ void printWarrant(AppState& s, PrintJob& page) {
   put(leftLabel, 380, general(45));
   put(leftValue, 380, printedDate(s, r.maturityDay, r.maturityMonth, r.maturityYear));
 
-  if (r.expensesPercent + r.expensesFixed + r.expensesMinimum > 0) {
-    put(leftLabel, 440, general(52));
-    put(500, 440, fittedFixed(r.expensesPercent, 5, 1) + " %");
-    put(850, 440, general(53) + fittedFixed(r.expensesFixed, 7, 0));
-    put(1400, 440, general(54) + fittedFixed(r.expensesMinimum, 7, 0));
-  }
+  printExpenses(s, page, 440, r.expensesPercent, r.expensesFixed, r.expensesMinimum);
 
   // Actual values.
   printRule(page, 490);

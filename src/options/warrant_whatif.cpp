@@ -99,24 +99,13 @@ void drawAxes(AppState& s, const OptionRecord& r) {
 void drawCurve(AppState& s, const OptionRecord& r) {
   Canvas& c = s.canvas;
   c.setFont(FontId::font13);
-  c.setPen(colour::red);
-  c.setPenWidth(1);
-  c.clip(curveLeft, curveTop, curveRight - curveLeft, curveBottom - curveTop);
   const int rows = std::max(lastRow(r), 1);
   const double across = static_cast<double>(graphWidth) / rows;
   const double up = static_cast<double>(graphHeight) / rows;
   const double valueUnit = stepOf(r) * 10.0;
-  int x0 = originX, y0 = originY;
-  for (int i = 0; i <= rows; ++i) {
-    const int x = graphPixel(i * across + originX);
-    const int y = graphPixel(originY - r.valueTable[i] / valueUnit * up);
-    c.line(x0, y0, x, y);
-    x0 = x;
-    y0 = y;
-  }
-  c.clipOff();
-  c.setPen(colour::black);
-  c.setPaper(colour::white);
+  drawGraphCurve(c, 0, rows, [&](int i) {
+    return std::pair{i * across + originX, originY - r.valueTable[i] / valueUnit * up};
+  });
 }
 
 }  // namespace

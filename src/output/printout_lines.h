@@ -24,4 +24,7 @@ void printHeading(const AppState& s, PrintJob& page, const std::string& kind, co
 // screens show it; a month out of range gives no name).
 std::string printedDate(const AppState& s, int day, int month, int year);
 
+// The expenses line at y (per cent, fixed, minimum), only when any of them is set.
+void printExpenses(const AppState& s, PrintJob& page, int y, double percent, int fixed, int minimum);
+
 }  // namespace qv
