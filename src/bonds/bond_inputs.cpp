@@ -44,15 +44,11 @@ const std::array<BondFieldRow, 8> fieldTable = {{
      FieldLimit::lifeShortening, whatIf, 12},
 }};
 
-// Inclusive rectangles of the zones that are not number fields.
-struct Rect {
-  int left, top, right, bottom;
-  bool has(int x, int y) const { return inside(x, left - 1, right + 1) && inside(y, top - 1, bottom + 1); }
-};
-constexpr Rect nameZone{211, 92, 329, 112};
-constexpr Rect dateZone{91, 92, 164, 112};
-constexpr Rect fairValueTab{121, 197, 219, 217};
-constexpr Rect yieldTab{231, 197, 329, 217};
+// The zones that are not number fields.
+constexpr PixelBox nameZone{211, 92, 329, 112};
+constexpr PixelBox dateZone{91, 92, 164, 112};
+constexpr PixelBox fairValueTab{121, 197, 219, 217};
+constexpr PixelBox yieldTab{231, 197, 329, 217};
 
 void setMode(AppState& s, BondRecord& r, std::uint8_t m) {
   if (r.bondComputeMode == m) return;

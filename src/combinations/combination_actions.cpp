@@ -1,19 +1,19 @@
 #include "combinations/combination_actions.h"
 
 #include "combinations/combination_view.h"
-#include "controls/analysis_frame.h"
-#include "controls/draw.h"
 
 namespace qv {
 
 namespace {
 
-const std::string& goCaption(AppState& s) { return s.text(TextTable::general, 23); }
-
-void pressGo(AppState& s) {
-  pressedButton(s.canvas, comboGoLeft, comboGoRight, combinationButtonTop, combinationButtonBottom,
-                goCaption(s));
-  s.platform.setCursor(CursorShape::hourglass);
+// Runs an engine operation under its pressed button, then shows the result in the view.
+template <typename Valuation>
+void underButton(AppState& s, const ButtonRect& button, Valuation valuation) {
+  pressButton(s, button);
+  CombinationContext ctx = combinationContext(s);
+  valuation(s.combination, ctx);
+  drawCombinationView(s);
+  raiseButton(s, button);
 }
 
 }  // namespace
@@ -23,34 +23,16 @@ CombinationContext combinationContext(AppState& s) {
                             s.futureEngine, s.bondSlots,   s.finalOrActual, s.today()};
 }
 
-void runCombinationGo(AppState& s) {
-  pressGo(s);
-  CombinationContext ctx = combinationContext(s);
-  valueCombination(s.combination, ctx);
-  drawCombinationView(s);
-  raisedButton(s.canvas, comboGoLeft, comboGoRight, combinationButtonTop, combinationButtonBottom,
-               goCaption(s));
-  s.platform.setCursor(CursorShape::arrow);
-}
+void runCombinationGo(AppState& s) { underButton(s, comboGoButton, valueCombination); }
 
 void runCombinationWhatIfGo(AppState& s) {
-  pressCalcButton(s, CalcButton::whatIfGo);
-  CombinationContext ctx = combinationContext(s);
-  valueCombinationWhatIf(s.combination, ctx);
-  drawCombinationView(s);
-  raiseCalcButton(s, CalcButton::whatIfGo);
+  underButton(s, calcButton(CalcButton::whatIfGo), valueCombinationWhatIf);
 }
 
-void runCombinationRestore(AppState& s) {
-  pressCalcButton(s, CalcButton::restore);
-  CombinationContext ctx = combinationContext(s);
-  restoreWhatIf(s.combination, ctx);
-  drawCombinationView(s);
-  raiseCalcButton(s, CalcButton::restore);
-}
+void runCombinationRestore(AppState& s) { underButton(s, calcButton(CalcButton::restore), restoreWhatIf); }
 
 void leaveCombination(AppState& s) {
-  pressGo(s);
+  pressButton(s, comboGoButton);
   CombinationContext ctx = combinationContext(s);
   restoreSlotValuations(s.combination, ctx);
   s.currentOptionSlot = s.lastWarrantSlot;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "combinations/combination_engine.h"
+#include "controls/analysis_frame.h"
 #include "shell/state.h"
 
 namespace qv {
@@ -12,7 +13,7 @@ namespace qv {
 CombinationContext combinationContext(AppState& s);
 
 // The bottom GO button: 220 ... 320 on the button row y 390 ... 415.
-inline constexpr int comboGoLeft = 220, comboGoRight = 320;
+inline constexpr ButtonRect comboGoButton{220, 320, combinationButtonTop, combinationButtonBottom, 23};
 
 // GO: the Final or Actual valuation, then the view.
 void runCombinationGo(AppState& s);

@@ -204,7 +204,7 @@ void drawCombinationFrame(AppState& s) {
   c.outlineBox(410, 226, 525, 243);
   c.outlineBox(525, 226, 639, 243);
   raisedButton(c, 1, 330, 1, 419, "");
-  raisedButton(c, comboGoLeft, comboGoRight, combinationButtonTop, combinationButtonBottom, s.text(G, 23));
+  raisedButton(c, comboGoButton.left, comboGoButton.right, comboGoButton.top, comboGoButton.bottom, s.text(G, comboGoButton.captionIndex));
   drawShares(s);
 }
 

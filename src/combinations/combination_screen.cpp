@@ -61,13 +61,11 @@ void showFigures(AppState& s, ScreenState& st) {
 // then every figure and the click pause.
 void onClick(AppState& s, ScreenState& st) {
   const int x = s.mouseX, y = s.mouseY;
-  if (inside(y, combinationButtonTop, combinationButtonBottom) && inside(x, comboGoLeft, comboGoRight))
-    runCombinationGo(s);
-  if (s.finalOrActual == 1 && inside(y, buttonTop, buttonBottom)) {
-    if (inside(x, calcButton(CalcButton::restore).left, calcButton(CalcButton::restore).right))
-      runCombinationRestore(s);
-    if (inside(x, calcButton(CalcButton::whatIfGo).left, calcButton(CalcButton::whatIfGo).right))
-      runCombinationWhatIfGo(s);
+  const auto hit = [&](const ButtonRect& b) { return inside(y, b.top, b.bottom) && inside(x, b.left, b.right); };
+  if (hit(comboGoButton)) runCombinationGo(s);
+  if (s.finalOrActual == 1) {
+    if (hit(calcButton(CalcButton::restore))) runCombinationRestore(s);
+    if (hit(calcButton(CalcButton::whatIfGo))) runCombinationWhatIfGo(s);
   }
   if (x > 410) handleCombinationViewClick(s);
   applyCombinationClick(s);

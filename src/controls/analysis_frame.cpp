@@ -66,14 +66,12 @@ ButtonRect calcButton(CalcButton b) {
   return {};
 }
 
-void pressCalcButton(AppState& s, CalcButton b) {
-  const ButtonRect r = calcButton(b);
+void pressButton(AppState& s, const ButtonRect& r) {
   pressedButton(s.canvas, r.left, r.right, r.top, r.bottom, s.text(TextTable::general, r.captionIndex));
   s.platform.setCursor(CursorShape::hourglass);
 }
 
-void raiseCalcButton(AppState& s, CalcButton b) {
-  const ButtonRect r = calcButton(b);
+void raiseButton(AppState& s, const ButtonRect& r) {
   raisedButton(s.canvas, r.left, r.right, r.top, r.bottom, s.text(TextTable::general, r.captionIndex));
   s.platform.setCursor(CursorShape::arrow);
 }

@@ -49,9 +49,11 @@ struct ButtonRect {
 };
 ButtonRect calcButton(CalcButton b);
 // The button drawn pressed with the hourglass cursor, while its calculation runs.
-void pressCalcButton(AppState& s, CalcButton b);
+void pressButton(AppState& s, const ButtonRect& r);
 // The button raised again and the arrow cursor.
-void raiseCalcButton(AppState& s, CalcButton b);
+void raiseButton(AppState& s, const ButtonRect& r);
+inline void pressCalcButton(AppState& s, CalcButton b) { pressButton(s, calcButton(b)); }
+inline void raiseCalcButton(AppState& s, CalcButton b) { raiseButton(s, calcButton(b)); }
 
 // The date dialog and the name dialog opened from a screen's fields: each runs over the
 // screen, then puts the screen back from moduleScreen with its selectors and asks for

@@ -51,15 +51,11 @@ const std::array<FutureFieldRow, 12> fieldTable = {{
      FieldLimit::clamp, whatIf},
 }};
 
-struct ZoneRect {
-  FutureZone zone;
-  int top, bottom, left, right;  // inclusive
-};
-constexpr ZoneRect zoneTable[] = {
-    {FutureZone::securityName, 92, 112, 211, 329},
-    {FutureZone::todayDate, 92, 112, 91, 164},
-    {FutureZone::fairValueTab, 197, 217, 121, 219},
-    {FutureZone::interestTab, 197, 217, 231, 329},
+constexpr ZoneBox<FutureZone> zoneTable[] = {
+    {FutureZone::securityName, {211, 92, 329, 112}},
+    {FutureZone::todayDate, {91, 92, 164, 112}},
+    {FutureZone::fairValueTab, {121, 197, 219, 217}},
+    {FutureZone::interestTab, {231, 197, 329, 217}},
 };
 
 // Runs a valuation of the engine with its button pressed; a mode-2 valuation that
@@ -78,11 +74,7 @@ void whileButtonPressed(AppState& s, CalcButton button, bool (*valuation)(Future
 
 std::span<const FutureFieldRow> futureFieldTable() { return fieldTable; }
 
-FutureZone futureZoneAt(int x, int y) {
-  for (const ZoneRect& z : zoneTable)
-    if (inside(y, z.top - 1, z.bottom + 1) && inside(x, z.left - 1, z.right + 1)) return z.zone;
-  return FutureZone::none;
-}
+FutureZone futureZoneAt(int x, int y) { return zoneAt(zoneTable, x, y, FutureZone::none); }
 
 bool applyFutureClick(AppState& s) {
   FutureRecord& r = currentFuture(s);

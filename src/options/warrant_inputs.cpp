@@ -69,14 +69,10 @@ const std::array<WarrantFieldRow, 15> fieldTable = {{
      whatIf, 52},
 }};
 
-struct ZoneRect {
-  WarrantZone zone;
-  int top, bottom, left, right;  // inclusive
-};
-constexpr ZoneRect zoneTable[] = {
-    {WarrantZone::todayDate, 92, 112, 91, 164},    {WarrantZone::securityName, 162, 182, 211, 329},
-    {WarrantZone::call, 197, 217, 11, 109},        {WarrantZone::americanPut, 197, 217, 121, 219},
-    {WarrantZone::europeanPut, 197, 217, 231, 329},
+constexpr ZoneBox<WarrantZone> zoneTable[] = {
+    {WarrantZone::todayDate, {91, 92, 164, 112}},    {WarrantZone::securityName, {211, 162, 329, 182}},
+    {WarrantZone::call, {11, 197, 109, 217}},        {WarrantZone::americanPut, {121, 197, 219, 217}},
+    {WarrantZone::europeanPut, {231, 197, 329, 217}},
 };
 
 // Interest rate in % to the engine's tenths of a per cent, halves to even.
@@ -86,11 +82,7 @@ std::int32_t rateInTenths(double percent) { return saturateRound<std::int32_t>(p
 
 std::span<const WarrantFieldRow> warrantFieldTable() { return fieldTable; }
 
-WarrantZone warrantZoneAt(int x, int y) {
-  for (const ZoneRect& z : zoneTable)
-    if (inside(y, z.top - 1, z.bottom + 1) && inside(x, z.left - 1, z.right + 1)) return z.zone;
-  return WarrantZone::none;
-}
+WarrantZone warrantZoneAt(int x, int y) { return zoneAt(zoneTable, x, y, WarrantZone::none); }
 
 bool applyWarrantClick(AppState& s) {
   OptionRecord& r = currentOption(s);
