@@ -2,7 +2,7 @@
 # Both install what is missing from Debian's archive first, then build into build/.
 
 APT_PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev \
-                libbenchmark-dev fonts-liberation2 libgl1-mesa-dev
+                libbenchmark-dev fonts-liberation2 libgl1-mesa-dev libquantlib0-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build
 SANBUILD := build-san
@@ -37,6 +37,7 @@ test: build build-san
 
 bench: build
 	./$(BUILD)/bench/engine_bench
+	./$(BUILD)/bench/reference_bench
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD)
