@@ -20,8 +20,8 @@ constexpr int accountAmountColumn = 410, totalColumn = 408;
 constexpr int whatIfValueColumn = 1400;
 constexpr int priceColumn = 200, valueColumn = 600, netColumn = 1000;
 constexpr int tableRows = 31, rowPitch = 60;
-// The block below the table: labels at 200, break-evens two to a line, the extremes'
-// amount and price.
+// The block below the table: labels at 200, break-evens two to a line and the extremes'
+// amounts in the width of the net column, the extremes' prices.
 constexpr int breakevenColumns[2] = {900, 1650};
 constexpr int extremeNetColumn = 900, extremePriceColumn = 1650;
 
@@ -70,8 +70,8 @@ void printBreakevens(const AppState& s, PrintJob& page, int y) {
     page.text(breakevenColumns[cell++], y, entry);
   };
   for (const BreakevenSpan& span : std::span(b.spans).first(b.count))
-    next(span.to == span.from ? fittedFixed(span.from, 6, 1)
-                              : fittedFixed(span.from, 6, 1) + " " + text(to) + " " + barePrice(span.to));
+    next(span.to == span.from ? fittedFixed(span.from, 11, 1)
+                              : fittedFixed(span.from, 11, 1) + " " + text(to) + " " + barePrice(span.to));
   if (b.more) next(text(andMore));
 
   const auto extreme = [&](BlockText label, const CombinationExtreme& e, BlockText beyond) {
