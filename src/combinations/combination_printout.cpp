@@ -48,7 +48,7 @@ std::string barePrice(double price) {
 }
 
 // Texts of the block below the table (combinationTexts 21 ... 30).
-enum BlockText { breakEven = 21, largestProfit, largestLoss, none, at, andAbove, orMore, orWorse, to, andMore };
+enum class BlockText { breakEven = 21, largestProfit, largestLoss, none, at, andAbove, orMore, orWorse, to, andMore };
 
 // From y on: a rule, the break-evens of the last valuation two to a line (a stretch of
 // zero rows as "from to to", "and more" after the last when more were found) or "none",
@@ -56,7 +56,10 @@ enum BlockText { breakEven = 21, largestProfit, largestLoss, none, at, andAbove,
 // one that the top row reaches is marked open-ended ("or more ... and above").
 void printBreakevens(const AppState& s, PrintJob& page, int y) {
   const CombinationBreakevens& b = s.combinationView.breakevens;
-  auto text = [&](BlockText i) -> const std::string& { return s.text(TextTable::combination, i); };
+  using enum BlockText;
+  auto text = [&](BlockText i) -> const std::string& {
+    return s.text(TextTable::combination, static_cast<int>(i));
+  };
   tableLine(page, y);
   y += 60;
   page.text(countColumn, y, text(breakEven));
