@@ -6,12 +6,14 @@ namespace qv {
 
 namespace {
 
-// Runs an engine operation under its pressed button, then shows the result in the view.
+// Runs an engine operation under its pressed button, then notes its break-evens and
+// shows the result in the view.
 template <typename Valuation>
 void underButton(AppState& s, const ButtonRect& button, Valuation valuation) {
   pressButton(s, button);
   CombinationContext ctx = combinationContext(s);
   valuation(s.combination, ctx);
+  noteCombinationBreakevens(s);
   drawCombinationView(s);
   raiseButton(s, button);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "common/saturate.h"
@@ -19,6 +20,10 @@ constexpr int accountAmountColumn = 410, totalColumn = 408;
 constexpr int whatIfValueColumn = 1400;
 constexpr int priceColumn = 200, valueColumn = 600, netColumn = 1000;
 constexpr int tableRows = 31, rowPitch = 60;
+// The block below the table: labels at 200, break-evens two to a line and the extremes'
+// amounts in the width of the net column, the extremes' prices.
+constexpr int breakevenColumns[2] = {900, 1650};
+constexpr int extremeNetColumn = 900, extremePriceColumn = 1650;
 
 // The three rules: across the page, under a position block, over the table.
 void longLine(PrintJob& page, int y) { page.text(countColumn, y, std::string(133, '-')); }
@@ -34,6 +39,61 @@ int typeWordIndex(std::uint8_t optionType) {
   if (optionType == 1) return 8;  // Amer.Put
   if (optionType == 3) return 9;  // Euro.Put
   return 7;                       // Call
+}
+
+// A figure in the table's price format without its leading blanks, for use in a phrase.
+std::string barePrice(double price) {
+  std::string t = fittedFixed(price, 6, 1);
+  return t.erase(0, t.find_first_not_of(' '));
+}
+
+// Texts of the block below the table (combinationTexts 21 ... 30).
+enum class BlockText { breakEven = 21, largestProfit, largestLoss, none, at, andAbove, orMore, orWorse, to, andMore };
+
+// From y on: a rule, the break-evens of the last valuation two to a line (a stretch of
+// zero rows as "from to to", "and more" after the last when more were found) or "none",
+// then the largest profit and the largest loss with the price that first reaches them;
+// one that the top row reaches is marked open-ended ("or more ... and above").
+void printBreakevens(const AppState& s, PrintJob& page, int y) {
+  const CombinationBreakevens& b = s.combinationView.breakevens;
+  using enum BlockText;
+  auto text = [&](BlockText i) -> const std::string& {
+    return s.text(TextTable::combination, static_cast<int>(i));
+  };
+  tableLine(page, y);
+  y += 60;
+  page.text(countColumn, y, text(breakEven));
+  if (b.count == 0) page.text(breakevenColumns[0], y, text(none));
+  int cell = 0;
+  auto next = [&](const std::string& entry) {
+    if (cell == 2) {
+      cell = 0;
+      y += 60;
+    }
+    page.text(breakevenColumns[cell++], y, entry);
+  };
+  for (const BreakevenSpan& span : std::span(b.spans).first(b.count))
+    next(span.to == span.from ? fittedFixed(span.from, 11, 1)
+                              : fittedFixed(span.from, 11, 1) + " " + text(to) + " " + barePrice(span.to));
+  if (b.more) next(text(andMore));
+
+  const auto extreme = [&](BlockText label, const CombinationExtreme& e, BlockText beyond) {
+    y += 60;
+    page.text(countColumn, y, text(label));
+    if (!e.exists) {
+      page.text(extremeNetColumn, y, text(none));
+      return;
+    }
+    std::string net = fittedFixed(e.net, 11, 1), price = text(at) + " " + barePrice(e.price);
+    if (e.openEnded) {
+      net += " " + text(beyond);
+      price += " " + text(andAbove);
+    }
+    page.text(extremeNetColumn, y, net);
+    page.text(extremePriceColumn, y, price);
+  };
+  extreme(largestProfit, b.profit, orMore);
+  extreme(largestLoss, b.loss, orWorse);
 }
 
 }  // namespace
@@ -146,6 +206,9 @@ void printCombination(AppState& s, PrintJob& page) {
     put(valueColumn, y, fittedFixed(value, 10, 1));
     put(netColumn, y, fittedFixed(value + c.costBasis, 11, 1));
   }
+
+  // Break-evens and extremes, once the combination was valued.
+  if (s.combinationView.breakevens.computed) printBreakevens(s, page, y);
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 // The combination printout: the positions with their cash figures, the Actual-only
-// blocks, the total, the what-if settings and 31 rows of the value table.
+// blocks, the total, the what-if settings, 31 rows of the value table and below it the
+// break-evens and the largest profit and loss of the last valuation.
 #pragma once
 
 #include "platform/platform.h"

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "combinations/combination_breakevens.h"
+
 namespace qv {
 
 inline constexpr int kCombinationPositions = 7;
@@ -64,6 +66,8 @@ struct CombinationViewState {
   std::uint8_t combinationView = 0;       // 0 table, 1 graph
   std::uint8_t combinationViewDrawn = 0;  // the view last drawn; 99 forces a redraw
   std::int16_t firstTableRow = 0;         // row of the table's lowest line; 0: not placed yet
+  // Break-evens and extremes of the last valuation over the rows the view shows.
+  CombinationBreakevens breakevens;
 };
 
 }  // namespace qv

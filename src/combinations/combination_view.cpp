@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 
+#include "combinations/combination_breakevens.h"
 #include "common/saturate.h"
 #include "controls/draw.h"
 #include "controls/figures.h"
@@ -36,6 +38,8 @@ constexpr int tickX[4] = {456, 502, 548, 594};
 constexpr int tickLabelX[4] = {441, 487, 533, 579};
 constexpr int tickLabelY = 213;
 constexpr int profitY = 100, lossY = 133;
+// A break-even's mark: 5 pixels across the zero line.
+constexpr int breakevenTickTop = zeroY - 2, breakevenTickBottom = zeroY + 2;
 
 // Toggle cells below the area.
 struct ToggleCell {
@@ -128,6 +132,8 @@ void drawTable(AppState& s) {
 
 // The net profit of rows 0 ... lastRow in red over the price axis, profit upwards.
 // The largest absolute row value among the drawn rows lies 100 pixels from the zero line.
+// Each break-even of the last valuation gets a black tick across the zero line (a run of
+// zero rows one at each end).
 void drawGraph(AppState& s, int lastRow) {
   Canvas& c = s.canvas;
   const CombinationRecord& r = s.combination;
@@ -167,8 +173,17 @@ void drawGraph(AppState& s, int lastRow) {
     x0 = x;
     y0 = y;
   }
-  c.clipOff();
   c.setPen(colour::black);
+  const CombinationBreakevens& b = s.combinationView.breakevens;
+  const auto tick = [&](double price) {
+    const int x = graphPixel(graphLeft + price / priceStepOf(s) * across);
+    c.line(x, breakevenTickTop, x, breakevenTickBottom + 1);
+  };
+  for (const BreakevenSpan& span : std::span(b.spans).first(b.count)) {
+    tick(span.from);
+    if (span.to != span.from) tick(span.to);
+  }
+  c.clipOff();
 }
 
 void drawToggle(AppState& s) {
@@ -195,6 +210,12 @@ void drawCombinationView(AppState& s) {
     drawTable(s);
   else
     drawGraph(s, lastRow);
+}
+
+void noteCombinationBreakevens(AppState& s) {
+  const std::span<const double> shown(s.combination.combinationValues.data(),
+                                      static_cast<std::size_t>(lastShownRow(s)) + 1);
+  s.combinationView.breakevens = findBreakevens(shown, s.combination.costBasis, priceStepOf(s));
 }
 
 void handleCombinationViewClick(AppState& s) {

@@ -12,6 +12,10 @@ namespace qv {
 // on entry and after a repaint.
 void drawCombinationView(AppState& s);
 
+// After every valuation: the break-evens and the largest profit and loss over the rows
+// the table and the graph show, kept in the view state for the graph and the printout.
+void noteCombinationBreakevens(AppState& s);
+
 // A click with x > 410 on the combination screen: scrolls the table (5 < y < 220, table
 // shown) or chooses the table or the graph (223 < y < 244); other clicks do nothing.
 void handleCombinationViewClick(AppState& s);

@@ -18,7 +18,7 @@ constexpr std::array<int, 9> kTableSizes = {
     34,   // warrant
     15,   // bond
     16,   // future
-    21,   // combination
+    31,   // combination (21..30 beyond the classic table: the printout's break-evens)
 };
 
 std::size_t slot(TextTable table) { return static_cast<std::size_t>(table); }

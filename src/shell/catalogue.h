@@ -20,7 +20,7 @@ enum class TextTable : std::uint8_t {
   warrant,      // warrantTexts, 0..33
   bond,         // bondTexts, 0..14
   future,       // futureTexts, 0..15
-  combination,  // combinationTexts, 0..20
+  combination,  // combinationTexts, 0..30
 };
 
 // One defined entry of a language.

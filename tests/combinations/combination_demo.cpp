@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
     s.language = static_cast<std::uint8_t>(language);
     loadLanguage(s.texts, language, s.versionStamp);
     build(s);
+    noteCombinationBreakevens(s);
     for (int view = 0; view < 2; ++view) {
       drawPanel(s);
       s.combinationView.combinationView = static_cast<std::uint8_t>(view);
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
     ImagePage page;
     printCombination(s, page);
     const std::string png = dir + "/page-" + languages[language] + ".png";
-    page.image().copy(0, 0, 2480, 2900).scaled(827, 967, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+    page.image().scaled(827, 1169, Qt::KeepAspectRatio, Qt::SmoothTransformation)
         .save(QString::fromStdString(png));
     std::printf("%s\n", png.c_str());
   }

@@ -1,16 +1,20 @@
 // The combination printout through the print frame: the worked example's page under
 // Final and Actual, the Actual-only blocks for a future, a bond and the account, the
-// what-if block, the table's first row from the combination's own underlying, and
-// figures of the largest positions printed whole with their signs.
+// what-if block, the table's first row from the combination's own underlying, figures
+// of the largest positions printed whole with their signs, and the break-evens and
+// extremes below the table in every language.
 #include "combinations/combination_printout.h"
 
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "combination_view_fixture.h"
+#include "combinations/combination_breakevens.h"
 #include "futures/future_engine.h"
 #include "bonds/bond_engine.h"
 #include "shell/catalogue.h"
@@ -100,7 +104,7 @@ TEST_F(CombinationPrintout, WorkedExampleUnderActual) {
   };
   for (const auto& [place, text] : expected)
     EXPECT_EQ(at(page, place.first, place.second), text) << place.first << "," << place.second;
-  EXPECT_EQ(lastY(page), 2460);  // 31 rows and nothing after them
+  EXPECT_EQ(lastY(page), 2700);  // 31 rows to 2460, then the rule and three lines of break-evens
   for (int y = 660; y <= 2460; y += 60) EXPECT_EQ(linesAt(page, y), 3) << y;
 }
 
@@ -170,7 +174,7 @@ TEST_F(CombinationPrintout, ActualOnlyBlocksAndTheWhatIfSettings) {
   };
   for (const auto& [place, text] : expected)
     EXPECT_EQ(at(page, place.first, place.second), text) << place.first << "," << place.second;
-  EXPECT_EQ(lastY(page), 3110);
+  EXPECT_EQ(lastY(page), 3110 + 240);  // the table, then the break-evens
 }
 
 TEST_F(CombinationPrintout, FirstRowComesFromTheCombinationsUnderlying) {
@@ -241,8 +245,121 @@ TEST_F(CombinationPrintout, FixedTextsInEveryLanguage) {
     EXPECT_EQ(at(page, 900, 460), "Future:FUT 1010.0") << language;
     EXPECT_EQ(at(page, 1800, 660).substr(at(page, 1800, 660).size() - 2), " %") << language;
     EXPECT_EQ(at(page, 200, 1560).empty(), false) << language;
-    EXPECT_EQ(lastY(page), 960 + 30 * 60) << language;  // total at 760, table from 960
+    // The total at 760, the table from 960, then the rule and three lines of break-evens.
+    EXPECT_EQ(lastY(page), 960 + 30 * 60 + 240) << language;
   }
+}
+
+// The worked example at maturity over the rows the screen shows, 0 ... 200 on the grid
+// of 10 (option slot 0's 200 rows). The net is 100 x price + 10 x max(0, price - 1000)
+// - 100400: -400 at 1000 and 101000 + 100 - 100400 = 700 at 1010, so the one
+// break-even lies at 1000 + 10 x 400 / 1100 = 1003.64. The largest profit is the top
+// row's, 200000 + 10000 - 100400 = 109600, still rising there; the largest loss the
+// bottom row's, -100400 at price 0.
+TEST_F(CombinationPrintout, BreakevensOfTheWorkedExample) {
+  workedExample();
+  value(kFinal);
+  const Page page = print();
+  const std::pair<std::pair<int, int>, std::string> expected[] = {
+      {{200, 2460}, " 850.0"},  // the table's last row
+      {{200, 2520}, tableLine},
+      {{200, 2580}, "Break-even:"},
+      {{900, 2580}, "     1003.6"},
+      {{200, 2640}, "Largest profit:"},
+      {{900, 2640}, "   109600.0 or more"},
+      {{1650, 2640}, "at 2000.0 and above"},
+      {{200, 2700}, "Largest loss:"},
+      {{900, 2700}, "  -100400.0"},
+      {{1650, 2700}, "at 0.0"},
+  };
+  for (const auto& [place, text] : expected)
+    EXPECT_EQ(at(page, place.first, place.second), text) << place.first << "," << place.second;
+  EXPECT_EQ(linesAt(page, 2580), 2);  // one break-even
+  EXPECT_EQ(lastY(page), 2700);
+}
+
+// 100 shares and 250 written calls: cash -100000 + 250 x 40, a cost basis of -90000.
+// At maturity the net is 0 on row 90 (price 900) exactly; 1000 at 1060 (106000 - 250 x
+// 60 - 90000) and -500 at 1070, so the second break-even is 1060 + 10 x 1000 / 1500 =
+// 1066.67. The largest profit, 10000, lies at the strike; the loss grows up to the top
+// row, 200000 - 250 x 1000 - 90000 = -140000, and is open-ended.
+TEST_F(CombinationPrintout, BreakevensOfWrittenCallsInEveryLanguage) {
+  struct Case {
+    int language;
+    const char* breakEven;
+    const char* profit;
+    const char* profitAt;
+    const char* loss;
+    const char* lossAmount;
+    const char* lossAt;
+  };
+  const Case cases[] = {
+      {1, "Break-even:", "Largest profit:", "at 1000.0", "Largest loss:", "  -140000.0 or worse",
+       "at 2000.0 and above"},
+      {2, "Gewinnschwelle:", "Gr\xC3\xB6\xC3\x9Fter Gewinn:", "bei 1000.0", "Gr\xC3\xB6\xC3\x9Fter Verlust:",
+       "  -140000.0 oder schlechter", "bei 2000.0 und dar\xC3\xBC" "ber"},
+      {3, "Seuil de rentabilit\xC3\xA9:", "B\xC3\xA9n\xC3\xA9" "fice maximal:", "\xC3\xA0 1000.0",
+       "Perte maximale:", "  -140000.0 ou pire", "\xC3\xA0 2000.0 et au-del\xC3\xA0"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    s->language = static_cast<std::uint8_t>(c.language);
+    loadLanguage(s->texts, c.language, s->versionStamp);
+    writtenCalls();
+    value(kFinal);
+    const Page page = print();
+    const std::pair<std::pair<int, int>, std::string> expected[] = {
+        {{200, 2580}, c.breakEven}, {{900, 2580}, "      900.0"},  {{1650, 2580}, "     1066.7"},
+        {{200, 2640}, c.profit},    {{900, 2640}, "    10000.0"},  {{1650, 2640}, c.profitAt},
+        {{200, 2700}, c.loss},      {{900, 2700}, c.lossAmount},   {{1650, 2700}, c.lossAt},
+    };
+    for (const auto& [place, text] : expected)
+      EXPECT_EQ(at(page, place.first, place.second), text) << c.language << " " << place.first << "," << place.second;
+    // Set in the printer's Courier (25 dots a character at 10 points), no text of the
+    // block runs into the next column.
+    for (int y = 2580; y <= 2700; y += 60)
+      for (const auto& [x, right] : {std::pair{200, 900}, std::pair{900, 1650}, std::pair{1650, 2400}})
+        EXPECT_LE(x + 25 * QString::fromStdString(at(page, x, y)).size(), right) << c.language << " " << x << "," << y;
+  }
+}
+
+TEST_F(CombinationPrintout, BlockWithoutBreakevensOrWithMoreThanALine) {
+  // Before the first valuation nothing is known: the page ends with the table. Nothing
+  // held: every row's net is 0, one break-even over rows 0 ... 200, neither profit nor loss.
+  EXPECT_EQ(lastY(print()), 2300);
+  value(kFinal);
+  Page page = print();
+  EXPECT_EQ(at(page, 900, 2420), "        0.0 to 2000.0");
+  EXPECT_EQ(at(page, 900, 2480), "none");
+  EXPECT_EQ(at(page, 900, 2540), "none");
+  EXPECT_EQ(lastY(page), 2540);
+
+  // Ten calls bought at 90000 and nothing else: the net, 10 x max(0, price - 1000) -
+  // 900000, stays below 0 up to the top row (-890000 at 2000); the loss is flat from
+  // price 0 to 1000 and its lowest price is given.
+  workedExample();
+  s->combination.shareCount = 0;
+  option0().warrantPrice = 90000;
+  value(kFinal);
+  page = print();
+  EXPECT_EQ(at(page, 200, 2580), "Break-even:");
+  EXPECT_EQ(at(page, 900, 2580), "none");
+  EXPECT_EQ(at(page, 900, 2640), "none");
+  EXPECT_EQ(at(page, 900, 2700), "  -900000.0");
+  EXPECT_EQ(at(page, 1650, 2700), "at 0.0");
+
+  // Eight crossings (alternating rows): six held two to a line, "and more" on a fourth.
+  const std::vector<double> rows = {1, -1, 1, -1, 1, -1, 1, -1, 1};
+  s->combinationView.breakevens = findBreakevens(rows, 0, 2);
+  page = print();
+  EXPECT_EQ(at(page, 900, 2580), "        1.0");
+  EXPECT_EQ(at(page, 1650, 2580), "        3.0");
+  EXPECT_EQ(at(page, 900, 2700), "        9.0");
+  EXPECT_EQ(at(page, 1650, 2700), "       11.0");
+  EXPECT_EQ(at(page, 900, 2760), "and more");
+  EXPECT_EQ(at(page, 200, 2820), "Largest profit:");
+  EXPECT_EQ(at(page, 200, 2880), "Largest loss:");
+  EXPECT_EQ(lastY(page), 2880);
 }
 
 }  // namespace

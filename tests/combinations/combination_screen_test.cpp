@@ -1,14 +1,17 @@
 // The combination screen on the scripted platform: the worked example of 100 shares and
 // 10 calls under Final and Actual, an account at a fixed rate through a what-if, the
 // position messages, switching modes, repaint, leaving with the slots valued again and
-// the window back to its height, the clipboard picture, the widest figures of every
-// field, and the fixed texts in every language.
+// the window back to its height, the break-evens after every valuation (written calls
+// among them), the clipboard picture, the widest figures of every field, and the fixed
+// texts in every language.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "combination_screen_fixture.h"
+#include "combinations/combination_breakevens.h"
 #include "combinations/combination_fields.h"
 #include "shell/catalogue.h"
 
@@ -140,6 +143,72 @@ TEST_F(WorkedExample, LeavingByATabRestoresTheSlots) {
   EXPECT_FALSE(s->moduleScreen.has_value());
   // GO is shown pressed while the slots are valued again.
   EXPECT_EQ(s->canvas.pixel(240, 395), colour::red);
+}
+
+// At maturity the worked net is -400 at 1000 and 101000 + 10 x 10 - 100400 = 700 at
+// 1010: one break-even at 1000 + 10 x 400 / 1100 = 1003.64. Over rows 0 ... 200 (the
+// slot's 200 rows of 10) the largest profit is the top row's, 200000 + 10 x 1000 -
+// 100400 = 109600, still rising (open-ended); the largest loss -100400 at price 0.
+// Every valuation after that (the switch to Actual, a what-if GO, RESTORE, GO under
+// Final) leaves the break-evens of its own rows with the view.
+TEST_F(WorkedExample, BreakevensAfterEveryValuation) {
+  EXPECT_FALSE(run());
+  const CombinationBreakevens& kept = s->combinationView.breakevens;
+  ASSERT_EQ(kept.count, 1);
+  EXPECT_NEAR(kept.spans[0].from, 1000 + 10 * 400.0 / 1100, 1e-9);
+  EXPECT_EQ(kept.spans[0].to, kept.spans[0].from);
+  EXPECT_TRUE(kept.profit.exists && kept.profit.openEnded);
+  EXPECT_DOUBLE_EQ(kept.profit.net, 109600);
+  EXPECT_DOUBLE_EQ(kept.profit.price, 2000);
+  EXPECT_TRUE(kept.loss.exists && !kept.loss.openEnded);
+  EXPECT_DOUBLE_EQ(kept.loss.net, -100400);
+  EXPECT_DOUBLE_EQ(kept.loss.price, 0);
+
+  const auto expectKeptForTheRows = [&](const char* after, double profitBefore) {
+    const auto& v = s->combination.combinationValues;
+    const CombinationBreakevens rows = findBreakevens(std::span(v).first(201), s->combination.costBasis, 10);
+    EXPECT_EQ(kept.count, rows.count) << after;
+    EXPECT_DOUBLE_EQ(kept.spans[0].from, rows.spans[0].from) << after;
+    EXPECT_DOUBLE_EQ(kept.profit.net, rows.profit.net) << after;
+    EXPECT_DOUBLE_EQ(kept.loss.net, rows.loss.net) << after;
+    EXPECT_NE(kept.profit.net, profitBefore) << after << ": the rows changed";
+    return kept.profit.net;
+  };
+  click(370, 335);  // Actual
+  EXPECT_FALSE(run());
+  double profit = expectKeptForTheRows("the switch to Actual", 109600);
+  click(370, 100);  // STEP 10, 20 weeks
+  click(550, 345);
+  click(550, 345);
+  click(585, 382);  // what-if GO
+  EXPECT_FALSE(run());
+  ASSERT_EQ(s->combination.whatIfComputed, 1);
+  profit = expectKeptForTheRows("what-if GO", profit);
+  click(470, 382);  // RESTORE
+  EXPECT_FALSE(run());
+  profit = expectKeptForTheRows("RESTORE", profit);
+  click(370, 320);  // Final
+  EXPECT_FALSE(run());
+  expectKeptForTheRows("the switch to Final", profit);
+  EXPECT_DOUBLE_EQ(kept.profit.net, 109600);
+}
+
+// Written through the screen: a right click lowers the calls held by the step, 10 - 26
+// x 10 = -250 (250 x 40 received, a cost basis of -100000 + 10000 = -90000). At
+// maturity the net is 0 on row 90 (900) exactly and 106000 - 15000 - 90000 = 1000 at
+// 1060, 107000 - 17500 - 90000 = -500 at 1070: break-evens at 900 and 1066.67.
+TEST_F(WorkedExample, WrittenCallsBreakEvenTwice) {
+  for (int i = 0; i < 26; ++i) click(290, 56, button::right);
+  click(goX, bottomRowY);
+  EXPECT_FALSE(run());
+  ASSERT_EQ(s->combination.optionCount[0], -250);
+  const CombinationBreakevens& kept = s->combinationView.breakevens;
+  ASSERT_EQ(kept.count, 2);
+  EXPECT_DOUBLE_EQ(kept.spans[0].from, 900);
+  EXPECT_DOUBLE_EQ(kept.spans[0].to, 900);
+  EXPECT_NEAR(kept.spans[1].from, 1060 + 10 * 1000.0 / 1500, 1e-9);
+  EXPECT_TRUE(kept.loss.openEnded);
+  EXPECT_DOUBLE_EQ(kept.loss.net, -140000);
 }
 
 TEST_F(CombinationScreenTest, WindowGrowsWhileShownAndReturnLeaves) {

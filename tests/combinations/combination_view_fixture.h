@@ -49,13 +49,22 @@ class CombinationView : public ScriptedAppTest {
     s->combination.optionCount[0] = 10;
   }
 
-  // The screen's GO: the checks, the cash figures and the valuation in the given mode.
+  // The same 100 shares with 250 of the worked calls written (received 250 x 40): a
+  // ratio write whose net at maturity rises below the strike and falls above it.
+  void writtenCalls() {
+    workedExample();
+    s->combination.optionCount[0] = -250;
+  }
+
+  // The screen's GO: the checks, the cash figures, the valuation in the given mode and
+  // its break-evens.
   void value(std::uint8_t mode) {
     s->finalOrActual = mode;
     CombinationContext ctx = context();
     checkPositions(s->combination, ctx);
     refreshCombinationCash(s->combination, ctx);
     valueCombination(s->combination, ctx);
+    noteCombinationBreakevens(*s);
   }
 
   void refreshCash() {

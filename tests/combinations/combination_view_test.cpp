@@ -1,11 +1,15 @@
 // The combination's table and graph on the scripted platform, with the records filled
 // through the combination's own checks, cash and valuation: the worked example under
 // Final and Actual, the first placement and both ends of the scrolling, the toggle and
-// its click bands, the graph's scale and zero line, and figures too wide for their
-// columns.
+// its click bands, the graph's scale and zero line, the break-evens' ticks, and figures
+// too wide for their columns.
 #include "combinations/combination_view.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
 
 #include "combination_view_fixture.h"
 #include "shell/catalogue.h"
@@ -160,6 +164,45 @@ TEST_F(CombinationView, GraphOfTheWorkedExampleIsScaledOnTheDrawnRows) {
   for (int x : {456, 502, 548, 594}) EXPECT_EQ(s->canvas.pixel(x, 225), colour::black) << x;
   // The curve is clipped inside the frame: the frame's right column stays black.
   for (int y = 20; y <= 225; ++y) ASSERT_EQ(s->canvas.pixel(636, y), colour::black) << y;
+}
+
+// Rows 0 ... 200 across 230 pixels: a break-even at price p lies at x 410 + p / 10 x
+// 1.15, cut to a whole pixel. The worked example's one break-even, 1003.64 (1000 + 10 x
+// 400 / 1100, between the nets -400 and 700), at 525.4; the 250 written calls' at 900
+// (row 90, 513.5) and 1066.67 (1060 + 10 x 1000 / 1500, 532.7). Each tick is black
+// from y 118 to 122 across the zero line; every other pixel stays as the graph without
+// ticks has it.
+TEST_F(CombinationView, BreakevenTicksOnTheZeroLine) {
+  struct Case {
+    const char* note;
+    bool written;
+    std::set<int> ticks;
+  };
+  const Case cases[] = {
+      {"100 shares and 10 calls", false, {525}},
+      {"100 shares and 250 written calls", true, {513, 532}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    c.written ? writtenCalls() : workedExample();
+    value(kFinal);
+    s->combinationView.combinationView = 1;
+    const CombinationBreakevens found = s->combinationView.breakevens;
+    ASSERT_EQ(found.count, c.ticks.size()) << c.note;
+    s->combinationView.breakevens.count = 0;
+    show();
+    const QImage without = s->canvas.image().copy();
+    s->combinationView.breakevens = found;
+    show();
+    std::set<std::pair<int, int>> changed, expected;
+    for (int x : c.ticks)
+      for (int y = 118; y <= 122; ++y) expected.insert({x, y});
+    for (int y = 0; y < without.height(); ++y)
+      for (int x = 0; x < without.width(); ++x)
+        if (s->canvas.image().pixel(x, y) != without.pixel(x, y)) changed.insert({x, y});
+    EXPECT_EQ(changed, expected) << c.note;
+    for (const auto& [x, y] : expected) EXPECT_EQ(s->canvas.pixel(x, y), colour::black) << c.note << " " << x << "," << y;
+  }
 }
 
 TEST_F(CombinationView, GraphWithNothingHeldAndBeforeAnyValuation) {

@@ -36,7 +36,7 @@ TEST(Catalogue, TablesHaveTheirSizesAndStartEmpty) {
     int size;
   } rows[] = {{TextTable::info, 111},   {TextTable::date, 14},    {TextTable::menu, 17},
               {TextTable::name, 8},     {TextTable::general, 74}, {TextTable::warrant, 34},
-              {TextTable::bond, 15},    {TextTable::future, 16},  {TextTable::combination, 21}};
+              {TextTable::bond, 15},    {TextTable::future, 16},  {TextTable::combination, 31}};
   Catalogue c;
   for (const auto& row : rows) {
     EXPECT_EQ(Catalogue::size(row.table), row.size) << static_cast<int>(row.table);
@@ -78,7 +78,7 @@ TEST(Catalogue, EachLanguageDefinesExactlyItsEntries) {
               language == 1 ? range(1, 33) : range(1, 33, {11}));
     EXPECT_EQ(definedIndices(language, TextTable::bond), range(0, 14));
     EXPECT_EQ(definedIndices(language, TextTable::future), range(1, 15));
-    EXPECT_EQ(definedIndices(language, TextTable::combination), range(0, 20));
+    EXPECT_EQ(definedIndices(language, TextTable::combination), range(0, 30));
   }
 }
 

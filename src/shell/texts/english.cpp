@@ -211,6 +211,17 @@ constexpr CatalogueEntry kEnglish[] = {
     {combination, 18, "Final-Combination"},
     {combination, 19, "EXPECTED RELATIVE CHANGE (+ OR -)"},
     {combination, 20, "Actual-Combination"},
+    // The printout's break-evens and extremes below the table.
+    {combination, 21, "Break-even:"},
+    {combination, 22, "Largest profit:"},
+    {combination, 23, "Largest loss:"},
+    {combination, 24, "none"},
+    {combination, 25, "at"},
+    {combination, 26, "and above"},
+    {combination, 27, "or more"},
+    {combination, 28, "or worse"},
+    {combination, 29, "to"},
+    {combination, 30, "and more"},
 
     // The information text; line 0 stays empty so that the viewer opens on a blank line.
     {info, 0, ""},

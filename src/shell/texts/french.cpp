@@ -210,6 +210,17 @@ constexpr CatalogueEntry kFrench[] = {
     {combination, 18, "Final-Combinaison"},
     {combination, 19, "VARIATION ATTENDUE +/- RELATIVE"},
     {combination, 20, "Combinaison, Actual"},
+    // The printout's break-evens and extremes below the table.
+    {combination, 21, "Seuil de rentabilité:"},
+    {combination, 22, "Bénéfice maximal:"},
+    {combination, 23, "Perte maximale:"},
+    {combination, 24, "néant"},
+    {combination, 25, "à"},
+    {combination, 26, "et au-delà"},
+    {combination, 27, "ou plus"},
+    {combination, 28, "ou pire"},
+    {combination, 29, "à"},
+    {combination, 30, "et d'autres"},
 
     // The information text; line 0 stays empty so that the viewer opens on a blank line.
     {info, 0, ""},

@@ -210,6 +210,17 @@ constexpr CatalogueEntry kGerman[] = {
     {combination, 18, "Final-Combination"},
     {combination, 19, "ERWARTETE VERÄNDERUNG +/- RELATIV"},
     {combination, 20, "Actual-Combination"},
+    // The printout's break-evens and extremes below the table.
+    {combination, 21, "Gewinnschwelle:"},
+    {combination, 22, "Größter Gewinn:"},
+    {combination, 23, "Größter Verlust:"},
+    {combination, 24, "nicht vorhanden"},
+    {combination, 25, "bei"},
+    {combination, 26, "und darüber"},
+    {combination, 27, "oder mehr"},
+    {combination, 28, "oder schlechter"},
+    {combination, 29, "bis"},
+    {combination, 30, "und weitere"},
 
     // The information text; line 0 stays empty so that the viewer opens on a blank line.
     {info, 0, ""},
