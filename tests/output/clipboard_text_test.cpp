@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,6 +72,30 @@ TEST(PageText, LinesOfCells) {
             "Break-even:\t1039.5\n"
             "Tab in a name:\t-3\n");
   EXPECT_EQ(pageText({}), "");
+}
+
+// Texts made of the characters the rules look at, in any order: no empty line or cell,
+// no tab or line break of the page's own inside a cell (run under the sanitizers too).
+TEST(PageText, AnyTextGivesWholeCells) {
+  const std::string alphabet = " -=%/.:#09aZ\t\n";
+  std::mt19937 random(12345);
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<PagePlacement> page;
+    for (int i = 0; i < 6; ++i) {
+      std::string text(random() % 12, ' ');
+      for (char& c : text) c = alphabet[random() % alphabet.size()];
+      page.push_back({static_cast<int>(random() % 3) * 500, static_cast<int>(random() % 3) * 60, text});
+    }
+    const std::string out = pageText(page);
+    ASSERT_TRUE(out.empty() || out.back() == '\n');
+    ASSERT_EQ(out.find("\n\n"), std::string::npos) << out;
+    for (const std::string& line : linesOf(out)) {
+      ASSERT_FALSE(line.empty());
+      ASSERT_NE(line.front(), '\t') << line;
+      ASSERT_NE(line.back(), '\t') << line;
+      ASSERT_EQ(line.find("\t\t"), std::string::npos) << line;
+    }
+  }
 }
 
 // One module's worked example copied to the clipboard: the lines that must be there, the
