@@ -1,5 +1,6 @@
 #include "output/print_frame.h"
 
+#include "output/clipboard_text.h"
 #include "files/name_rules.h"
 #include "bonds/bond_printout.h"
 #include "combinations/combination_printout.h"
@@ -24,7 +25,7 @@ void copyToClipboard(AppState& s) {
     return;
   }
   const SavedImage picture = s.canvas.saveImage(0, 0, Canvas::width - 1, p.drawingHeight() - 1);
-  if (!p.putClipboardPicture(picture.pixels))
+  if (!p.putClipboard(picture.pixels, clipboardText(s)))
     alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, 72));
   p.setCursor(CursorShape::arrow);
 }

@@ -120,8 +120,10 @@ class Platform {
   virtual std::unique_ptr<PrintJob> printDialog() = 0;
   virtual std::optional<PrinterFont> printerFontDialog(PrintJob& job, const PrinterFont& current) = 0;
 
-  // Puts the picture on the clipboard; false when the clipboard cannot be opened.
-  virtual bool putClipboardPicture(const QImage& picture) = 0;
+  // Puts the picture and the text (UTF-8, lines ending in "\n") on the clipboard as one
+  // content with two forms, an image and plain text; false when the clipboard cannot be
+  // opened.
+  virtual bool putClipboard(const QImage& picture, const std::string& text) = 0;
 };
 
 }  // namespace qv

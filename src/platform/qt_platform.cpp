@@ -480,12 +480,15 @@ std::optional<PrinterFont> QtPlatform::printerFontDialog(PrintJob&, const Printe
   return result;
 }
 
-bool QtPlatform::putClipboardPicture(const QImage& picture) {
+bool QtPlatform::putClipboard(const QImage& picture, const std::string& text) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard) return false;
-  clipboard->setImage(picture, QClipboard::Clipboard);
-  const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
-  return data && data->hasImage();
+  auto* content = new QMimeData;  // the clipboard takes it over
+  content->setImageData(picture);
+  content->setText(fromUtf8(text));
+  clipboard->setMimeData(content, QClipboard::Clipboard);
+  const QMimeData* held = clipboard->mimeData(QClipboard::Clipboard);
+  return held && held->hasImage() && (text.empty() || held->hasText());
 }
 
 }  // namespace qv

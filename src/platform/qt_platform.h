@@ -87,7 +87,7 @@ class QtPlatform final : public Platform {
 
   std::unique_ptr<PrintJob> printDialog() override;
   std::optional<PrinterFont> printerFontDialog(PrintJob& job, const PrinterFont& current) override;
-  bool putClipboardPicture(const QImage& picture) override;
+  bool putClipboard(const QImage& picture, const std::string& text) override;
 
   // The window, for tests that deliver events to it.
   QWidget& window();

@@ -129,10 +129,14 @@ std::vector<UnusedAnswer> ScriptedPlatform::unusedAnswers() const {
   return unused;
 }
 
-bool ScriptedPlatform::putClipboardPicture(const QImage& picture) {
+bool ScriptedPlatform::putClipboard(const QImage& picture, const std::string& text) {
   if (!clipboardAvailable_) return false;
   clipboard_.push_back(picture);
-  if (!clipboardPath_.empty()) picture.save(QString::fromStdString(clipboardPath_), "PNG");
+  clipboardTexts_.push_back(text);
+  if (!clipboardPath_.empty()) {
+    picture.save(QString::fromStdString(clipboardPath_), "PNG");
+    std::ofstream(clipboardPath_ + ".txt", std::ios::binary) << text;
+  }
   return true;
 }
 

@@ -1,7 +1,7 @@
 // The scripted side of the platform seam: events, dialog answers, free space and the
 // clock come from the test or the scenario runner; pauses take no time; printed pages
-// are recorded as text placements; clipboard pictures are kept (and written as PNG
-// where asked).
+// are recorded as text placements; what is put on the clipboard is kept (and written,
+// the picture as PNG and the text beside it, where asked).
 #pragma once
 
 #include <deque>
@@ -79,6 +79,8 @@ class ScriptedPlatform final : public Platform {
   std::vector<UnusedAnswer> unusedAnswers() const;
   void setFreeSpace(std::uint64_t bytes) { freeSpace_ = bytes; }
   void setFreeMemory(std::uint64_t bytes) { freeMemory_ = bytes; }
+  // Where the clipboard is written from now on: the picture to path (PNG), the text
+  // to path + ".txt".
   void setClipboardPath(std::string path) { clipboardPath_ = std::move(path); }
   void setClipboardAvailable(bool available) { clipboardAvailable_ = available; }
   void setNow(const DateTime& t) { now_ = t; }
@@ -89,6 +91,8 @@ class ScriptedPlatform final : public Platform {
   const std::vector<SeenAlert>& alerts() const { return alerts_; }
   const std::vector<PrintedPage>& printedPages() const { return pages_; }
   const std::vector<QImage>& clipboardPictures() const { return clipboard_; }
+  // The text put beside each picture.
+  const std::vector<std::string>& clipboardTexts() const { return clipboardTexts_; }
   const std::vector<FileRequest>& fileRequests() const { return fileRequests_; }
   bool windowOpen() const { return windowOpen_; }
   bool inputEnabled() const { return inputEnabled_; }
@@ -118,7 +122,7 @@ class ScriptedPlatform final : public Platform {
   DateTime systemNow() override { return now_; }
   std::unique_ptr<PrintJob> printDialog() override;
   std::optional<PrinterFont> printerFontDialog(PrintJob& job, const PrinterFont& current) override;
-  bool putClipboardPicture(const QImage& picture) override;
+  bool putClipboard(const QImage& picture, const std::string& text) override;
 
   // Used by the recorded print job.
   void finishPage(PrintedPage page, const std::string& path);
@@ -154,6 +158,7 @@ class ScriptedPlatform final : public Platform {
   std::vector<SeenAlert> alerts_;
   std::vector<PrintedPage> pages_;
   std::vector<QImage> clipboard_;
+  std::vector<std::string> clipboardTexts_;
   std::vector<FileRequest> fileRequests_;
 };
 

@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
   }
   if (clipboard) {
     const QImage picture = c.image().copy(0, 0, Canvas::width, platform.drawingHeight());
-    std::printf("clipboard %s\n", platform.putClipboardPicture(picture) ? "holds the picture" : "refused");
+    std::printf("clipboard %s\n", platform.putClipboard(picture, "Quorvane\t1.0\n") ? "holds the picture" : "refused");
     std::fflush(stdout);
   }
 

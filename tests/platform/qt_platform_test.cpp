@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -308,15 +309,31 @@ TEST(QtPrintJobPage, AJobThatCannotStartDrawsNothingAndEndsCleanly) {
   job.endJob();
 }
 
-TEST(QtPlatformClipboard, HoldsThePicture) {
+// One content with two forms: the picture as an image, the table as plain text (UTF-8
+// kept, tabs and line ends as given). A second copy replaces both.
+TEST(QtPlatformClipboard, HoldsThePictureAndTheText) {
   QtPlatform p;
   QImage picture(638, 400, QImage::Format_RGB32);
   picture.fill(Qt::yellow);
   picture.setPixel(637, 399, qRgb(0, 0, 240));
-  ASSERT_TRUE(p.putClipboardPicture(picture));
-  const QImage back = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  const std::string text = "Leitkurs:\t1000.0\nTaux d'int\xC3\xA9r\xC3\xAAt:\t7.0 %\n1100\t133.70\t93.70\n";
+  ASSERT_TRUE(p.putClipboard(picture, text));
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+  ASSERT_NE(data, nullptr);
+  ASSERT_TRUE(data->hasImage());
+  ASSERT_TRUE(data->hasText());
+  const QImage back = qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(back.size(), picture.size());
   EXPECT_EQ(back.pixel(637, 399), picture.pixel(637, 399));
+  EXPECT_EQ(data->text().toStdString(), text);
+
+  QImage taller(638, 420, QImage::Format_RGB32);
+  taller.fill(Qt::white);
+  ASSERT_TRUE(p.putClipboard(taller, "Number/Amount\n"));
+  data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), QSize(638, 420));
+  EXPECT_EQ(data->text(), QStringLiteral("Number/Amount\n"));
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::cerr << "usage: quorvane-replay SCRIPT\n";
+    std::cerr << "usage: quorvane-replay SCRIPT\n"
+                 "  among the script's commands:\n"
+                 "  clipboard PATH         what is put on the clipboard from now on: the picture\n"
+                 "                         to PATH (PNG), the text to PATH.txt\n"
+                 "  expect-clipboard TEXT  the text last put on the clipboard has a line equal\n"
+                 "                         to TEXT, where \\t stands for a tab\n";
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -158,8 +158,26 @@ class Runner {
         break;
       }
       case Op::expectAlert: platform_.queueExpectedAlert(c.line, c.text); break;
+      case Op::expectClipboard: expectClipboardLine(c); break;
       default: break;
     }
+  }
+
+  // The text last put on the clipboard has a line equal to c.text.
+  void expectClipboardLine(const Command& c) {
+    const auto shown = [](std::string t) {
+      for (auto at = t.find('\t'); at != std::string::npos; at = t.find('\t', at)) t.replace(at, 1, "\\t");
+      return "\"" + t + "\"";
+    };
+    const std::vector<std::string>& texts = platform_.clipboardTexts();
+    if (texts.empty()) {
+      fail(c.line, "expected clipboard line " + shown(c.text) + ", the clipboard holds no text");
+      return;
+    }
+    std::istringstream lines(texts.back());
+    for (std::string line; std::getline(lines, line);)
+      if (line == c.text) return;
+    fail(c.line, "expected clipboard line " + shown(c.text) + ", not in the clipboard's text");
   }
 
   ScriptedPlatform platform_;

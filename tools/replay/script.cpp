@@ -157,6 +157,14 @@ bool parseCommand(std::string rest, const std::string& folder, Command& c) {
     c.text = trim(rest);
     return true;
   }
+  if (word == "expect-clipboard") {
+    // "\t" stands for a tab.
+    c.op = Op::expectClipboard;
+    c.text = trim(rest);
+    for (auto at = c.text.find("\\t"); at != std::string::npos; at = c.text.find("\\t", at + 1))
+      c.text.replace(at, 2, "\t");
+    return !c.text.empty();
+  }
   return false;
 }
 
@@ -168,7 +176,8 @@ bool isEvent(Op op) {
 }
 
 bool isCheck(Op op) {
-  return op == Op::snapshot || op == Op::texts || op == Op::expectText || op == Op::expectPixel;
+  return op == Op::snapshot || op == Op::texts || op == Op::expectText || op == Op::expectPixel ||
+         op == Op::expectClipboard;
 }
 
 ParseResult parseScript(const std::string& text, const std::string& folder) {
@@ -179,10 +188,12 @@ ParseResult parseScript(const std::string& text, const std::string& folder) {
   bool eventSeen = false;
   while (std::getline(in, raw)) {
     ++lineNumber;
-    // A comment starts at "#", except inside the text of expect-text / expect-alert.
+    // A comment starts at "#", except inside the text of expect-text / expect-alert /
+    // expect-clipboard.
     std::string line = raw;
-    const std::string head = trim(line).substr(0, 12);
-    const bool textCommand = head.rfind("expect-text", 0) == 0 || head.rfind("expect-alert", 0) == 0;
+    const std::string head = trim(line);
+    const bool textCommand = head.rfind("expect-text", 0) == 0 || head.rfind("expect-alert", 0) == 0 ||
+                             head.rfind("expect-clipboard", 0) == 0;
     if (!textCommand) {
       const auto hash = line.find('#');
       if (hash != std::string::npos) line = line.substr(0, hash);
