@@ -57,6 +57,9 @@ enum class BlockText { breakEven = 21, largestProfit, largestLoss, none, at, and
 void printBreakevens(const AppState& s, PrintJob& page, int y) {
   const CombinationBreakevens& b = s.combinationView.breakevens;
   using enum BlockText;
+  // The block stays whole: a rule, the break-even lines and the two extremes.
+  const int entries = static_cast<int>(b.count) + (b.more ? 1 : 0);
+  y = keepOnPage(page, y, 60 * (3 + std::max(1, (entries + 1) / 2)));
   auto text = [&](BlockText i) -> const std::string& {
     return s.text(TextTable::combination, static_cast<int>(i));
   };
@@ -200,6 +203,7 @@ void printCombination(AppState& s, PrintJob& page) {
   const int step = std::max<int>(c.priceStep, 1);
   const int k = firstPrintedCombinationRow(s);
   for (int n = 0; n < tableRows; ++n, y += rowPitch) {
+    y = keepOnPage(page, y, rowPitch);
     const int i = std::max(k - n, 1);
     const double value = c.combinationValues[static_cast<std::size_t>(i)];
     put(priceColumn, y, fittedFixed(static_cast<double>(i) * step, 6, 1));

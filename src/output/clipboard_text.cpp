@@ -9,15 +9,20 @@ namespace qv {
 
 namespace {
 
-// A print job that only keeps what is placed on its page.
+// A print job that only keeps what is placed on its pages; a later page's lines come
+// after the earlier page's.
 class RecordingJob final : public PrintJob {
  public:
   bool start(const std::string&, const PrinterFont&, int) override { return true; }
-  void text(int x, int y, const std::string& utf8) override { page.push_back({x, y, utf8}); }
+  void text(int x, int y, const std::string& utf8) override { page.push_back({x, top_ + y, utf8}); }
+  void newPage() override { top_ += pageHeightDots; }
   void endPage() override {}
   void endJob() override {}
 
   std::vector<PagePlacement> page;
+
+ private:
+  int top_ = 0;
 };
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }

@@ -5,6 +5,12 @@
 
 namespace qv {
 
+int keepOnPage(PrintJob& page, int y, int height) {
+  if (y + height <= PrintJob::pageHeightDots) return y;
+  page.newPage();
+  return 100;
+}
+
 void printRule(PrintJob& page, int y) { page.text(printLeftLabel, y, std::string(139, '-')); }
 
 void printHeading(const AppState& s, PrintJob& page, const std::string& kind, const std::string& name) {

@@ -14,6 +14,10 @@ namespace qv {
 inline constexpr int printLeftLabel = 200, printLeftValue = 700;
 inline constexpr int printRightLabel = 1350, printRightValue = 1900;
 
+// Where a part of the given height goes that would start at y: at y when it ends on the
+// page, else at the top of a new page (the heading's line).
+int keepOnPage(PrintJob& page, int y, int height);
+
 // The rule of 139 minus signs at (200, y).
 void printRule(PrintJob& page, int y);
 

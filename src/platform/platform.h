@@ -63,6 +63,9 @@ struct PrinterFont {
 class PrintJob {
  public:
   static constexpr int dotsPerInch = 300;
+  // The area the printouts lay a page out on: 8 x 11 in.
+  static constexpr int pageWidthDots = 2400;
+  static constexpr int pageHeightDots = 3300;
   virtual ~PrintJob() = default;
   // The vertical resolution the printouts compute with.
   virtual int verticalDpi() const { return dotsPerInch; }
@@ -70,6 +73,8 @@ class PrintJob {
   virtual bool start(const std::string& jobName, const PrinterFont& font, int fontHeightDots) = 0;
   // Text at device coordinates, transparent background.
   virtual void text(int x, int y, const std::string& utf8) = 0;
+  // Ends the page and goes on at the top of the next one of the same job.
+  virtual void newPage() = 0;
   virtual void endPage() = 0;
   virtual void endJob() = 0;
 };

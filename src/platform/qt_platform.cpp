@@ -204,6 +204,10 @@ void QtPrintJob::text(int x, int y, const std::string& utf8) {
   painter_.drawText(QPointF(x, y + metrics.ascent()), fromUtf8(utf8));
 }
 
+void QtPrintJob::newPage() {
+  if (painter_.isActive()) printer_->newPage();
+}
+
 void QtPrintJob::endPage() {
   if (painter_.isActive()) painter_.end();
 }

@@ -22,8 +22,8 @@ class CanvasView;
 // (2400 x 3300 dots) fits on both A4 and Letter, at true size where the page allows.
 class QtPrintJob final : public PrintJob {
  public:
-  static constexpr int areaWidthDots = 2400;
-  static constexpr int areaHeightDots = 3300;
+  static constexpr int areaWidthDots = PrintJob::pageWidthDots;
+  static constexpr int areaHeightDots = PrintJob::pageHeightDots;
 
   explicit QtPrintJob(std::unique_ptr<QPrinter> printer);
   ~QtPrintJob() override;
@@ -36,6 +36,7 @@ class QtPrintJob final : public PrintJob {
   void text(int x, int y, const std::string& utf8) override;
   // The job is one page: ending the page ends the document; ending the job after it does
   // nothing more.
+  void newPage() override;
   void endPage() override;
   void endJob() override;
 

@@ -23,7 +23,10 @@ class RecordedPrintJob final : public PrintJob {
     return true;
   }
   void text(int x, int y, const std::string& utf8) override {
-    if (started_) page_.texts.push_back({x, y, utf8});
+    if (started_) page_.texts.push_back({x, y, utf8, sheet_});
+  }
+  void newPage() override {
+    if (started_) ++sheet_;
   }
   void endPage() override {}
   void endJob() override {
@@ -37,6 +40,7 @@ class RecordedPrintJob final : public PrintJob {
   std::string path_;
   bool failStart_;
   bool started_ = false;
+  int sheet_ = 1;
   PrintedPage page_;
 };
 
@@ -143,7 +147,11 @@ bool ScriptedPlatform::putClipboard(const QImage& picture, const std::string& te
 void ScriptedPlatform::finishPage(PrintedPage page, const std::string& path) {
   if (!path.empty()) {
     std::ofstream out(path, std::ios::binary);
-    for (const PlacedText& t : page.texts) out << t.x << ' ' << t.y << ' ' << t.text << '\n';
+    int sheet = 1;
+    for (const PlacedText& t : page.texts) {
+      if (t.sheet != sheet) out << "page " << (sheet = t.sheet) << '\n';
+      out << t.x << ' ' << t.y << ' ' << t.text << '\n';
+    }
   }
   pages_.push_back(std::move(page));
 }

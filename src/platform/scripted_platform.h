@@ -28,6 +28,7 @@ struct PlacedText {
   int x = 0;
   int y = 0;
   std::string text;
+  int sheet = 1;  // the page of the job it stands on
 };
 
 struct PrintedPage {

@@ -41,6 +41,7 @@ class ImagePage final : public PrintJob {
     p.setFont(f);
     p.drawText(x, y + 42, QString::fromStdString(utf8));
   }
+  void newPage() override {}  // the demo draws every page onto one picture
   void endPage() override {}
   void endJob() override {}
   const QImage& image() const { return image_; }

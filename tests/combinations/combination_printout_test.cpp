@@ -17,6 +17,7 @@
 #include "combinations/combination_breakevens.h"
 #include "futures/future_engine.h"
 #include "bonds/bond_engine.h"
+#include "output/clipboard_text.h"
 #include "shell/catalogue.h"
 
 namespace qv::test {
@@ -174,7 +175,41 @@ TEST_F(CombinationPrintout, ActualOnlyBlocksAndTheWhatIfSettings) {
   };
   for (const auto& [place, text] : expected)
     EXPECT_EQ(at(page, place.first, place.second), text) << place.first << "," << place.second;
-  EXPECT_EQ(lastY(page), 3110 + 240);  // the table, then the break-evens
+  // The block below the table would run past the page's 3300 dots: it starts the second
+  // page at the heading's line.
+  EXPECT_EQ(at(page, 200, 3300 + 100), tableLine);
+  EXPECT_EQ(at(page, 200, 3300 + 160), "Break-even:");
+  EXPECT_EQ(lastY(page), 3300 + 100 + 180);
+}
+
+TEST_F(CombinationPrintout, EveryPositionHeldTheTableGoesOnOnTheNextPage) {
+  // Both futures and both bonds held and a what-if: two more position blocks of 100 dots
+  // push the table's rows (31 rows 60 dots apart from 1310 + 200) past 3300.
+  workedExample();
+  actualOnlyPositions();
+  s->futureSlots[1] = s->futureSlots[0];
+  s->bondSlots[1] = s->bondSlots[0];
+  s->combination.futureCount[1] = 1;
+  s->combination.futureMarginPercent[1] = 10;
+  s->combination.bondAmount[1] = 4;
+  value(kActual);
+  s->combination.whatIfWeeks = 4;
+  CombinationContext ctx = context();
+  valueCombinationWhatIf(s->combination, ctx);
+  const Page page = print();
+  // 1150.0 at 1510 down to 870.0 at 3190; 860.0 at 3250 would reach past 3300 with its
+  // 60 dots: it and 850.0 go on at the top of the second page, then the block.
+  EXPECT_EQ(at(page, 200, 1510), "1150.0");
+  EXPECT_EQ(at(page, 200, 3190), " 870.0");
+  EXPECT_EQ(at(page, 200, 3300 + 100), " 860.0");
+  EXPECT_EQ(at(page, 200, 3300 + 160), " 850.0");
+  EXPECT_EQ(at(page, 200, 3300 + 280), "Break-even:");
+  for (const auto& [place, text] : page)
+    EXPECT_LE(place.second % 3300 + 60, 3300) << text << " at " << place.first << "," << place.second;
+  // The clipboard's text keeps the second page after the first.
+  const std::string text = clipboardText(*s);
+  EXPECT_LT(text.find("870.0\t"), text.find("860.0\t"));
+  EXPECT_LT(text.find("850.0\t"), text.find("Break-even:"));
 }
 
 TEST_F(CombinationPrintout, FirstRowComesFromTheCombinationsUnderlying) {

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -271,6 +272,26 @@ TEST(QtPlatformFiles, FreeSpaceOfAFolderYetToBeMadeAndFreeMemory) {
   EXPECT_GT(*here, 0u);
   EXPECT_TRUE(p.freeSpace(dir.path().toStdString() + "/not/yet").has_value());
   EXPECT_GT(p.freeMemory(), 639u * 401u * 4u);
+}
+
+TEST(QtPrintJobPage, NewPageGoesOnOnASecondSheet) {
+  QTemporaryDir dir;
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  const QString file = dir.filePath(QStringLiteral("two.pdf"));
+  printer->setOutputFileName(file);
+  QtPrintJob job(std::move(printer));
+  ASSERT_TRUE(job.start("TWO", PrinterFont{}, 41));
+  job.text(200, 100, "FIRST");
+  job.newPage();
+  job.text(200, 100, "SECOND");
+  job.endPage();
+  job.endJob();
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  // Qt's PDF writer lists each sheet as a "/Type /Page" object (the tree is "/Pages").
+  EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2) << bytes.left(2000).toStdString();
 }
 
 TEST(QtPrintJobPage, EightByElevenInchesFitA4AndLetterNearTrueSize) {

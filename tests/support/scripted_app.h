@@ -63,7 +63,8 @@ inline std::string textAt(const Canvas& canvas, int x, int y, std::string_view n
   return found->substr(first, found->find_last_not_of(' ') - first + 1);
 }
 
-// A printed page's texts by (x, y), blanks kept.
+// A printed job's texts by (x, y), blanks kept; a later page's texts continue below the
+// earlier page's (y + pageHeightDots per page before it).
 using Page = std::map<std::pair<int, int>, std::string>;
 
 // How many texts are printed on line y.
@@ -83,8 +84,9 @@ inline Page printTable(ScriptedPlatform& platform, AppState& s) {
   EXPECT_FALSE(platform.printedPages().empty());
   if (platform.printedPages().empty()) return page;
   for (const PlacedText& t : platform.printedPages().back().texts) {
-    EXPECT_FALSE(page.count({t.x, t.y})) << "two texts at " << t.x << "," << t.y;
-    page[{t.x, t.y}] = t.text;
+    const int y = t.y + (t.sheet - 1) * PrintJob::pageHeightDots;
+    EXPECT_FALSE(page.count({t.x, y})) << "two texts at " << t.x << "," << y;
+    page[{t.x, y}] = t.text;
   }
   return page;
 }
