@@ -50,5 +50,6 @@ mkdir "$tmp/empty" && cd "$tmp/empty" || exit 1
 QT_QPA_PLATFORM=offscreen "$prefix/bin/quorvane" >"$tmp/run.log" 2>&1 &
 pid=$!
 sleep 1
-kill -0 "$pid" 2>/dev/null || { cat "$tmp/run.log"; fail "the installed program did not keep running"; }
+kill -0 "$pid" 2>/dev/null ||
+  { cat "$tmp/run.log"; fail "the installed program did not keep running"; }
 echo "installed and started from $prefix"

@@ -63,7 +63,9 @@ TEST(ScreenScale, WholeFactorWithPlainCopiesOfTheCanvasPixels) {
   c.filledBox(400, 201, 636, 398);
 
   p.openWindow("Quorvane");
-  const auto exposed = [&] { return p.window().windowHandle() && p.window().windowHandle()->isExposed(); };
+  const auto exposed = [&] {
+    return p.window().windowHandle() && p.window().windowHandle()->isExposed();
+  };
   for (int i = 0; i < 200 && !exposed(); ++i) p.pause(1);  // at most about ten seconds
   ASSERT_TRUE(exposed()) << "the window was not shown";
 
