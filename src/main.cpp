@@ -1,12 +1,11 @@
 // Quorvane: the Qt application, the real platform, and the program.
-#include <QApplication>
-
+#include "platform/qt_application.h"
 #include "platform/qt_platform.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
-  qv::QtPlatform::prepareApplication();  // whole-factor scaling, set before the application
-  QApplication app(argc, argv);
+  // Whole-factor scaling; without a display the program ends here with one sentence.
+  const auto app = qv::openApplication(argc, argv);
   qv::QtPlatform platform;
   return qv::runProgram(platform);
 }

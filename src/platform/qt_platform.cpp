@@ -241,7 +241,9 @@ void QtPlatform::applyScale() {
   if (screen && screen->devicePixelRatio() < 1.5) {
     const double dpi = screen->physicalDotsPerInch();
     const QRect avail = screen->availableGeometry();
-    if (dpi >= 50 && dpi <= 600) f = static_cast<int>(dpi / 96.0);  // else the size is unknown
+    // The screen reports its size in whole millimetres, so its dots per inch may come out
+    // a shade low (2560 pixels on 339 mm are 191.8 dpi): a factor counts from 2 % below.
+    if (dpi >= 50 && dpi <= 600) f = static_cast<int>(dpi * 1.02 / 96.0);  // else unknown
     f = std::min({f, avail.width() / 640, avail.height() / 480});
     f = std::max(f, 1);
   }
