@@ -41,12 +41,6 @@ int typeWordIndex(std::uint8_t optionType) {
   return 7;                       // Call
 }
 
-// A figure in the table's price format without its leading blanks, for use in a phrase.
-std::string barePrice(double price) {
-  std::string t = fittedFixed(price, 6, 1);
-  return t.erase(0, t.find_first_not_of(' '));
-}
-
 // Texts of the block below the table (combinationTexts 21 ... 30).
 enum class BlockText { breakEven = 21, largestProfit, largestLoss, none, at, andAbove, orMore, orWorse, to, andMore };
 
@@ -77,7 +71,7 @@ void printBreakevens(const AppState& s, PrintJob& page, int y) {
   };
   for (const BreakevenSpan& span : std::span(b.spans).first(b.count))
     next(span.to == span.from ? fittedFixed(span.from, 11, 1)
-                              : fittedFixed(span.from, 11, 1) + " " + text(to) + " " + barePrice(span.to));
+                              : fittedFixed(span.from, 11, 1) + " " + text(to) + " " + bareFixed(span.to, 1));
   if (b.more) next(text(andMore));
 
   const auto extreme = [&](BlockText label, const CombinationExtreme& e, BlockText beyond) {
@@ -87,7 +81,7 @@ void printBreakevens(const AppState& s, PrintJob& page, int y) {
       page.text(extremeNetColumn, y, text(none));
       return;
     }
-    std::string net = fittedFixed(e.net, 11, 1), price = text(at) + " " + barePrice(e.price);
+    std::string net = fittedFixed(e.net, 11, 1), price = text(at) + " " + bareFixed(e.price, 1);
     if (e.openEnded) {
       net += " " + text(beyond);
       price += " " + text(andAbove);

@@ -6,20 +6,15 @@
 
 namespace qv {
 
-namespace {
-
-// The figure rounded to d decimals without any leading blank.
-std::string bare(double value, int d) {
+std::string bareFixed(double value, int d) {
   std::string t = formatFixed(value, 64, d);
   return t.erase(0, t.find_first_not_of(' '));
 }
 
-}  // namespace
-
 FigureFormat fitFigure(double value, int width, int decimals) {
   for (int d = decimals; d >= 0; --d)
-    if (static_cast<int>(bare(value, d).size()) <= width) return {width, d};
-  return {static_cast<int>(bare(value, 0).size()), 0};
+    if (static_cast<int>(bareFixed(value, d).size()) <= width) return {width, d};
+  return {static_cast<int>(bareFixed(value, 0).size()), 0};
 }
 
 std::string fittedFixed(double value, int width, int decimals) {
@@ -34,14 +29,14 @@ std::string fittedNumber(double value, int width, int decimals) {
 
 std::string shownFigure(const Canvas& c, double value, int width, int decimals, int room) {
   for (int d = std::max(decimals, 0); d >= 0; --d) {
-    const std::string figure = bare(value, d);
+    const std::string figure = bareFixed(value, d);
     if (static_cast<int>(figure.size()) > width) continue;
     // Leading blanks go one at a time, so a figure stays as far right as it can.
     std::string padded = formatNumber(value, width, d);
     while (c.textWidth(padded) > room && !padded.empty() && padded.front() == ' ') padded.erase(0, 1);
     if (c.textWidth(padded) <= room) return padded;
   }
-  const std::string whole = bare(value, 0);
+  const std::string whole = bareFixed(value, 0);
   if (c.textWidth(whole) <= room) return whole;
   std::string marker(static_cast<std::size_t>(std::max(width, 1)), '#');
   while (marker.size() > 1 && c.textWidth(marker) > room) marker.pop_back();

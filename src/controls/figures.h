@@ -18,6 +18,9 @@ struct FigureFormat {
 };
 FigureFormat fitFigure(double value, int width, int decimals);
 
+// The figure rounded to d decimals, whole, without leading blanks: for use in a phrase.
+std::string bareFixed(double value, int d);
+
 // formatFixed and formatNumber through fitFigure (printouts and places with room).
 std::string fittedFixed(double value, int width, int decimals);
 std::string fittedNumber(double value, int width, int decimals);

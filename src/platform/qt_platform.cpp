@@ -179,7 +179,7 @@ bool QtPrintJob::start(const std::string& jobName, const PrinterFont& font, int 
   const QRectF printable = printer_->pageRect(QPrinter::DevicePixel);
   double s = printer_->resolution() / static_cast<double>(dotsPerInch);
   if (printable.width() > 0 && printable.height() > 0)
-    s = std::min({s, printable.width() / areaWidthDots, printable.height() / areaHeightDots});
+    s = std::min({s, printable.width() / pageWidthDots, printable.height() / pageHeightDots});
   if (!(s > 0)) s = 1;
   scale_ = s;
   painter_.scale(s, s);

@@ -22,9 +22,6 @@ class CanvasView;
 // (2400 x 3300 dots) fits on both A4 and Letter, at true size where the page allows.
 class QtPrintJob final : public PrintJob {
  public:
-  static constexpr int areaWidthDots = PrintJob::pageWidthDots;
-  static constexpr int areaHeightDots = PrintJob::pageHeightDots;
-
   explicit QtPrintJob(std::unique_ptr<QPrinter> printer);
   ~QtPrintJob() override;
 
@@ -34,9 +31,9 @@ class QtPrintJob final : public PrintJob {
   bool start(const std::string& jobName, const PrinterFont& font, int fontHeightDots) override;
   // Text with the top-left of its cell at (x, y) in 300 dpi dots, transparent background.
   void text(int x, int y, const std::string& utf8) override;
-  // The job is one page: ending the page ends the document; ending the job after it does
-  // nothing more.
+  // A further page of the same document.
   void newPage() override;
+  // Ending the page ends the document; ending the job after it does nothing more.
   void endPage() override;
   void endJob() override;
 

@@ -307,8 +307,8 @@ TEST(QtPrintJobPage, EightByElevenInchesFitA4AndLetterNearTrueSize) {
     ASSERT_TRUE(job.start("PAGE", PrinterFont{}, 41));
     const QRectF printable = device.pageRect(QPrinter::DevicePixel);
     const double trueSize = device.resolution() / 300.0;
-    EXPECT_LE(job.scale() * QtPrintJob::areaWidthDots, printable.width() + 1e-6);
-    EXPECT_LE(job.scale() * QtPrintJob::areaHeightDots, printable.height() + 1e-6);
+    EXPECT_LE(job.scale() * QtPrintJob::pageWidthDots, printable.width() + 1e-6);
+    EXPECT_LE(job.scale() * QtPrintJob::pageHeightDots, printable.height() + 1e-6);
     EXPECT_GT(job.scale(), 0.95 * trueSize);
     EXPECT_LE(job.scale(), trueSize);
     job.text(0, 0, "TOP LEFT");
