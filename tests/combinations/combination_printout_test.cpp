@@ -8,6 +8,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -180,6 +181,35 @@ TEST_F(CombinationPrintout, ActualOnlyBlocksAndTheWhatIfSettings) {
   EXPECT_EQ(at(page, 200, 3300 + 100), tableLine);
   EXPECT_EQ(at(page, 200, 3300 + 160), "Break-even:");
   EXPECT_EQ(lastY(page), 3300 + 100 + 180);
+}
+
+// Options, a future and a bond valued in their slots and taking part (the right price,
+// life left) but held 0 times print nothing: the page and the clipboard's text are those
+// of the worked example alone, line for line.
+TEST_F(CombinationPrintout, SecuritiesHeldZeroTimesStayOff) {
+  workedExample();
+  value(kActual);
+  const Page alone = print();
+  const std::string aloneText = clipboardText(*s);
+
+  SetUp();
+  workedExample();
+  actualOnlyPositions();
+  s->combination.futureCount[0] = 0;
+  s->combination.bondAmount[0] = 0;
+  s->combination.accountAmount = 0;
+  for (int j : {1, 2}) {
+    s->optionSlots[static_cast<std::size_t>(j)].maturityMonth = 12;
+    s->currentOptionSlot = static_cast<std::uint8_t>(j);
+    valueOnWarrantScreen();
+  }
+  s->currentOptionSlot = 0;
+  value(kActual);
+  const std::array<std::uint8_t, 7> inUse{1, 1, 1, 1, 0, 1, 0};
+  ASSERT_TRUE(s->combination.positionInUse == inUse);
+  const Page page = print();
+  EXPECT_EQ(page, alone);
+  EXPECT_EQ(clipboardText(*s), aloneText);
 }
 
 TEST_F(CombinationPrintout, EveryPositionHeldTheTableGoesOnOnTheNextPage) {
