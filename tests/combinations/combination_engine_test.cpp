@@ -452,6 +452,45 @@ TEST(CombinationWhatIf, BondEndValue) {
   }
 }
 
+// Two futures bought at spot 1000 and 6 % (life 182.58 / 365 = 0.500219 years), nothing
+// else held: every row is 2 x the future's row / 10, the row 10 x x x (1 + r) ^ T rounded
+// halves to even. Figures by python3, cost of carry with r = 6 % + the change and T the
+// life less weeks / 52; the rows at spot 500, 1000 and 2000.
+TEST(CombinationWhatIf, FutureFollowsTheRateChange) {
+  struct Row {
+    const char* note;
+    double rateChange;
+    std::int16_t weeks;
+    double at500, at1000, at2000;
+  };
+  const std::vector<Row> rows = {
+      {"no change: the full valuation, 1.06 ^ 0.500219", 0, 0, 1029.6, 2059.2, 4118.4},
+      {"+1.5 points: 7.5 %, not 150 %", 1.5, 0, 1036.8, 2073.6, 4147.4},
+      {"-2 points over the life less 13 weeks: 1.04 ^ 0.250219", -2, 13, 1009.8, 2019.8, 4039.4},
+      {"+1.5 points with 0.000219 years left: the spot price", 1.5, 26, 1000.0, 2000.0, 4000.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.note);
+    CombinationWorld w;
+    w.setCall(0, 1000, 1000, 40);
+    const double fullLifePrice = w.setFuture(0, 1000).futurePrice;
+    CombinationRecord& c = w.combination;
+    c.futureCount[0] = 2;
+    CombinationContext ctx = w.context(kActual);
+    valueCombination(c, ctx);
+    refreshCombinationCash(c, ctx);
+    c.whatIfRateChange = row.rateChange;
+    c.whatIfWeeks = row.weeks;
+    valueCombinationWhatIf(c, ctx);
+    ASSERT_EQ(c.positionInUse[3], 1);
+    EXPECT_NEAR(c.combinationValues[50], row.at500, 1e-9);
+    EXPECT_NEAR(c.combinationValues[100], row.at1000, 1e-9);
+    EXPECT_NEAR(c.combinationValues[200], row.at2000, 1e-9);
+    // The what-if rebuilds the table only: the price paid stays the full-life price.
+    EXPECT_EQ(w.futures[0].futurePrice, fullLifePrice);
+  }
+}
+
 TEST(CombinationWhatIf, OptionVolatilityAndRateFloors) {
   struct Row {
     std::int16_t volChange;

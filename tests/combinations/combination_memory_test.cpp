@@ -1,7 +1,10 @@
 // Entering, valuing and leaving the combination screen 10,000 times leaves the heap as
 // it was: the saved screen image is released on every leave and nothing else piles up.
 // Measured with glibc's mallinfo2 (bytes in use) after a warm-up of 100 rounds. The
-// normal run takes 1,000 rounds; QUORVANE_COMBINATION_ROUNDS sets another count.
+// normal run takes 400 rounds (a few seconds): after the warm-up the heap comes back to
+// the byte, so a leak of some 170 bytes a round (one small record per valuation) already
+// crosses the 64 KiB allowed. The long run (QUORVANE_COMBINATION_ROUNDS=10000) finds a
+// leak of a few bytes a round.
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -39,7 +42,7 @@ TEST_F(CombinationScreenTest, EnterValueLeaveKeepsMemoryFlat) {
   for (int i = 0; i < 100; ++i) round();
   const std::size_t before = mallinfo2().uordblks;
   const char* env = std::getenv("QUORVANE_COMBINATION_ROUNDS");
-  const long rounds = env ? std::strtol(env, nullptr, 10) : 1000;
+  const long rounds = env ? std::strtol(env, nullptr, 10) : 400;
   for (long i = 0; i < rounds; ++i) round();
   const std::size_t after = mallinfo2().uordblks;
   std::printf("%ld rounds: %zu bytes in use before, %zu after\n", rounds, before, after);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -182,6 +183,35 @@ TEST_F(CombinationPrintout, ActualOnlyBlocksAndTheWhatIfSettings) {
   EXPECT_EQ(lastY(page), 3300 + 100 + 180);
 }
 
+// Options, a future and a bond valued in their slots and taking part (the right price,
+// life left) but held 0 times print nothing: the page and the clipboard's text are those
+// of the worked example alone, line for line.
+TEST_F(CombinationPrintout, SecuritiesHeldZeroTimesStayOff) {
+  workedExample();
+  value(kActual);
+  const Page alone = print();
+  const std::string aloneText = clipboardText(*s);
+
+  SetUp();
+  workedExample();
+  actualOnlyPositions();
+  s->combination.futureCount[0] = 0;
+  s->combination.bondAmount[0] = 0;
+  s->combination.accountAmount = 0;
+  for (int j : {1, 2}) {
+    s->optionSlots[static_cast<std::size_t>(j)].maturityMonth = 12;
+    s->currentOptionSlot = static_cast<std::uint8_t>(j);
+    valueOnWarrantScreen();
+  }
+  s->currentOptionSlot = 0;
+  value(kActual);
+  const std::array<std::uint8_t, 7> inUse{1, 1, 1, 1, 0, 1, 0};
+  ASSERT_TRUE(s->combination.positionInUse == inUse);
+  const Page page = print();
+  EXPECT_EQ(page, alone);
+  EXPECT_EQ(clipboardText(*s), aloneText);
+}
+
 TEST_F(CombinationPrintout, EveryPositionHeldTheTableGoesOnOnTheNextPage) {
   // Both futures and both bonds held and a what-if: two more position blocks of 100 dots
   // push the table's rows (31 rows 60 dots apart from 1310 + 200) past 3300.
@@ -279,7 +309,8 @@ TEST_F(CombinationPrintout, FixedTextsInEveryLanguage) {
     const Page page = print();
     EXPECT_EQ(at(page, 900, 460), "Future:FUT 1010.0") << language;
     EXPECT_EQ(at(page, 1800, 660).substr(at(page, 1800, 660).size() - 2), " %") << language;
-    EXPECT_EQ(at(page, 200, 1560).empty(), false) << language;
+    // Rows from 1150 at 960, one row of 10 each 60 dots: 1050 at 1560.
+    EXPECT_EQ(at(page, 200, 1560), "1050.0") << language;
     // The total at 760, the table from 960, then the rule and three lines of break-evens.
     EXPECT_EQ(lastY(page), 960 + 30 * 60 + 240) << language;
   }
@@ -311,6 +342,28 @@ TEST_F(CombinationPrintout, BreakevensOfTheWorkedExample) {
     EXPECT_EQ(at(page, place.first, place.second), text) << place.first << "," << place.second;
   EXPECT_EQ(linesAt(page, 2580), 2);  // one break-even
   EXPECT_EQ(lastY(page), 2700);
+}
+
+// The run of zero rows (zeroRun: 100 shares, 100 calls of 960 written at 50, 100 calls
+// of 1100 bought at 10) at maturity: the net is 0 from 960 to 1100, one break-even
+// printed as the stretch. Above 1100 it rises by 100 a unit of price to 100 x 900 = 90000
+// at the top row 2000 (open-ended); the loss is the cost basis, -96000, at price 0.
+TEST_F(CombinationPrintout, BreakevenOfARunOfZeroRows) {
+  zeroRun();
+  value(kFinal);
+  const Page page = print();
+  // Two option blocks of 160 dots push the block down by 160 against the worked example.
+  const std::pair<std::pair<int, int>, std::string> expected[] = {
+      {{200, 2620}, " 850.0"},  {{1000, 2620}, "   -11000.0"},  // 100 x (850 - 960)
+      {{200, 2680}, tableLine},
+      {{200, 2740}, "Break-even:"},    {{900, 2740}, "      960.0 to 1100.0"},
+      {{200, 2800}, "Largest profit:"}, {{900, 2800}, "    90000.0 or more"}, {{1650, 2800}, "at 2000.0 and above"},
+      {{200, 2860}, "Largest loss:"},  {{900, 2860}, "   -96000.0"}, {{1650, 2860}, "at 0.0"},
+  };
+  for (const auto& [place, text] : expected)
+    EXPECT_EQ(at(page, place.first, place.second), text) << place.first << "," << place.second;
+  EXPECT_EQ(linesAt(page, 2740), 2);  // one break-even
+  EXPECT_EQ(lastY(page), 2860);
 }
 
 // 100 shares and 250 written calls: cash -100000 + 250 x 40, a cost basis of -90000.

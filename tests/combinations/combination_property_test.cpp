@@ -106,12 +106,14 @@ bool finite(double v) { return std::isfinite(v); }
 
 void expectSound(const CombinationRecord& c, std::uint8_t mode) {
   ASSERT_TRUE(c.priceStep == 1 || c.priceStep == 10);
-  double maxAbs = 0;
+  // The largest absolute value bounds every row and is some row's.
+  bool attained = false;
   for (double v : c.combinationValues) {
     ASSERT_TRUE(finite(v));
-    maxAbs = std::max(maxAbs, std::abs(v));
+    ASSERT_LE(std::abs(v), c.maxAbsValue);
+    attained = attained || std::abs(v) == c.maxAbsValue;
   }
-  ASSERT_EQ(c.maxAbsValue, maxAbs);
+  ASSERT_TRUE(attained) << c.maxAbsValue;
   for (double v : {c.shareCash, c.totalCashInvestment, c.costBasis, c.accountEndValue})
     ASSERT_TRUE(finite(v));
   for (int j = 0; j < 3; ++j) ASSERT_TRUE(finite(c.optionCash[j]) && finite(c.optionExpenses[j]));

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 
 #include "combination_screen_fixture.h"
 #include "combinations/combination_breakevens.h"
@@ -149,13 +148,16 @@ TEST_F(WorkedExample, LeavingByATabRestoresTheSlots) {
 // 1010: one break-even at 1000 + 10 x 400 / 1100 = 1003.64. Over rows 0 ... 200 (the
 // slot's 200 rows of 10) the largest profit is the top row's, 200000 + 10 x 1000 -
 // 100400 = 109600, still rising (open-ended); the largest loss -100400 at price 0.
-// Every valuation after that (the switch to Actual, a what-if GO, RESTORE, GO under
-// Final) leaves the break-evens of its own rows with the view.
+// Under Actual the calls are worth their price 40 at today's price, so the net there is
+// exactly 0: one break-even at 1000. A what-if of 20 weeks takes time value from the
+// calls, so its break-even lies between the two; RESTORE brings back 1000, Final
+// 1003.64. Every valuation leaves the break-evens of its own rows with the view.
 TEST_F(WorkedExample, BreakevensAfterEveryValuation) {
   EXPECT_FALSE(run());
   const CombinationBreakevens& kept = s->combinationView.breakevens;
+  const double atMaturity = 1000 + 10 * 400.0 / 1100;
   ASSERT_EQ(kept.count, 1);
-  EXPECT_NEAR(kept.spans[0].from, 1000 + 10 * 400.0 / 1100, 1e-9);
+  EXPECT_NEAR(kept.spans[0].from, atMaturity, 1e-9);
   EXPECT_EQ(kept.spans[0].to, kept.spans[0].from);
   EXPECT_TRUE(kept.profit.exists && kept.profit.openEnded);
   EXPECT_DOUBLE_EQ(kept.profit.net, 109600);
@@ -164,32 +166,41 @@ TEST_F(WorkedExample, BreakevensAfterEveryValuation) {
   EXPECT_DOUBLE_EQ(kept.loss.net, -100400);
   EXPECT_DOUBLE_EQ(kept.loss.price, 0);
 
-  const auto expectKeptForTheRows = [&](const char* after, double profitBefore) {
-    const auto& v = s->combination.combinationValues;
-    const CombinationBreakevens rows = findBreakevens(std::span(v).first(201), s->combination.costBasis, 10);
-    EXPECT_EQ(kept.count, rows.count) << after;
-    EXPECT_DOUBLE_EQ(kept.spans[0].from, rows.spans[0].from) << after;
-    EXPECT_DOUBLE_EQ(kept.profit.net, rows.profit.net) << after;
-    EXPECT_DOUBLE_EQ(kept.loss.net, rows.loss.net) << after;
-    EXPECT_NE(kept.profit.net, profitBefore) << after << ": the rows changed";
-    return kept.profit.net;
+  // One break-even, a crossing of the net; the loss at price 0 with no shares' value.
+  const auto expectOneBreakeven = [&](const char* after) {
+    EXPECT_EQ(kept.count, 1) << after;
+    EXPECT_EQ(kept.spans[0].to, kept.spans[0].from) << after;
+    EXPECT_TRUE(kept.loss.exists && kept.loss.price == 0) << after;
+    EXPECT_NEAR(kept.loss.net, -100400, 0.5) << after;
   };
   click(370, 335);  // Actual
   EXPECT_FALSE(run());
-  double profit = expectKeptForTheRows("the switch to Actual", 109600);
+  expectOneBreakeven("the switch to Actual");
+  EXPECT_DOUBLE_EQ(kept.spans[0].from, 1000);
+  const double actualProfit = kept.profit.net;
+  EXPECT_GT(actualProfit, 109600);  // the calls still hold time value at 2000
+
   click(370, 100);  // STEP 10, 20 weeks
   click(550, 345);
   click(550, 345);
   click(585, 382);  // what-if GO
   EXPECT_FALSE(run());
   ASSERT_EQ(s->combination.whatIfComputed, 1);
-  profit = expectKeptForTheRows("what-if GO", profit);
+  expectOneBreakeven("what-if GO");
+  EXPECT_GT(kept.spans[0].from, 1000);
+  EXPECT_LT(kept.spans[0].from, atMaturity);
+  EXPECT_LT(kept.profit.net, actualProfit);
+
   click(470, 382);  // RESTORE
   EXPECT_FALSE(run());
-  profit = expectKeptForTheRows("RESTORE", profit);
+  expectOneBreakeven("RESTORE");
+  EXPECT_DOUBLE_EQ(kept.spans[0].from, 1000);
+  EXPECT_DOUBLE_EQ(kept.profit.net, actualProfit);
+
   click(370, 320);  // Final
   EXPECT_FALSE(run());
-  expectKeptForTheRows("the switch to Final", profit);
+  expectOneBreakeven("the switch to Final");
+  EXPECT_NEAR(kept.spans[0].from, atMaturity, 1e-9);
   EXPECT_DOUBLE_EQ(kept.profit.net, 109600);
 }
 

@@ -56,6 +56,23 @@ class CombinationView : public ScriptedAppTest {
     s->combination.optionCount[0] = -250;
   }
 
+  // 100 shares with 100 calls of strike 960 written at 50 and 100 calls of strike 1100
+  // bought at 10 (option slots 0 and 1, S = 1000, six months): a cost basis of -100000 +
+  // 5000 - 1000 = -96000. At maturity the net is 100 x (price - 960) below 960, exactly
+  // 0 from 960 to 1100 and 100 x (price - 1100) above.
+  void zeroRun() {
+    for (int j : {1, 0}) {
+      OptionRecord& o = s->optionSlots[static_cast<std::size_t>(j)];
+      o.maturityMonth = 12;
+      o.strikePrice = j == 0 ? 960 : 1100;
+      o.warrantPrice = j == 0 ? 50 : 10;
+      s->currentOptionSlot = static_cast<std::uint8_t>(j);
+      valueOnWarrantScreen();
+    }
+    s->combination.shareCount = 100;
+    s->combination.optionCount = {-100, 100, 0};
+  }
+
   // The screen's GO: the checks, the cash figures, the valuation in the given mode and
   // its break-evens.
   void value(std::uint8_t mode) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -169,26 +170,28 @@ TEST_F(CombinationView, GraphOfTheWorkedExampleIsScaledOnTheDrawnRows) {
 // Rows 0 ... 200 across 230 pixels: a break-even at price p lies at x 410 + p / 10 x
 // 1.15, cut to a whole pixel. The worked example's one break-even, 1003.64 (1000 + 10 x
 // 400 / 1100, between the nets -400 and 700), at 525.4; the 250 written calls' at 900
-// (row 90, 513.5) and 1066.67 (1060 + 10 x 1000 / 1500, 532.7). Each tick is black
-// from y 118 to 122 across the zero line; every other pixel stays as the graph without
-// ticks has it.
+// (row 90, 513.5) and 1066.67 (1060 + 10 x 1000 / 1500, 532.7); the run of zero rows
+// from 960 to 1100 one at each end, 520.4 and 536.5. Each tick is black from y 118 to 122
+// across the zero line; every other pixel stays as the graph without ticks has it.
 TEST_F(CombinationView, BreakevenTicksOnTheZeroLine) {
   struct Case {
     const char* note;
-    bool written;
+    std::function<void()> position;
+    std::size_t spans;
     std::set<int> ticks;
   };
   const Case cases[] = {
-      {"100 shares and 10 calls", false, {525}},
-      {"100 shares and 250 written calls", true, {513, 532}},
+      {"100 shares and 10 calls", [this] { workedExample(); }, 1, {525}},
+      {"100 shares and 250 written calls", [this] { writtenCalls(); }, 2, {513, 532}},
+      {"a run of zero rows from 960 to 1100", [this] { zeroRun(); }, 1, {520, 536}},
   };
   for (const Case& c : cases) {
     SetUp();
-    c.written ? writtenCalls() : workedExample();
+    c.position();
     value(kFinal);
     s->combinationView.combinationView = 1;
     const CombinationBreakevens found = s->combinationView.breakevens;
-    ASSERT_EQ(found.count, c.ticks.size()) << c.note;
+    ASSERT_EQ(found.count, c.spans) << c.note;
     s->combinationView.breakevens.count = 0;
     show();
     const QImage without = s->canvas.image().copy();

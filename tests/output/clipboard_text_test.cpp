@@ -1,12 +1,11 @@
 // The text PRINT's clipboard choice puts beside the picture: how a page is read into
-// lines of cells, and the worked example of each of the four modules copied in English
-// and German (expected figures from the printout tests' hand-worked examples).
+// lines of cells, and the whole text of each of the four modules' worked examples
+// copied in English and German.
 #include "output/clipboard_text.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -98,130 +97,354 @@ TEST(PageText, AnyTextGivesWholeCells) {
   }
 }
 
-// One module's worked example copied to the clipboard: the lines that must be there, the
-// table's header and how many rows of its width follow it, one row in full.
-struct Expected {
-  std::vector<std::string> lines;
-  std::string header;
-  int rows;
-  std::string row;
-};
-
 class ClipboardText : public test::CombinationView {
  protected:
-  // PRINT, "Clipboard": the lines of the text put beside the picture.
-  std::vector<std::string> copy() {
+  // PRINT, "Clipboard": the text put beside the picture.
+  std::string copy() {
     platform.queueAnswer(2);
     printOrCopy(*s);
     EXPECT_EQ(platform.clipboardTexts().size(), platform.clipboardPictures().size());
-    if (platform.clipboardTexts().empty()) return {};
-    return linesOf(platform.clipboardTexts().back());
+    return platform.clipboardTexts().empty() ? std::string() : platform.clipboardTexts().back();
   }
 
-  void german() {
-    s->language = 2;
-    loadLanguage(s->texts, 2, s->versionStamp);
-  }
-
-  static void check(const std::vector<std::string>& lines, const Expected& e, const char* what) {
-    for (const std::string& line : e.lines)
-      EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << what << ": no line " << line;
-    const auto header = std::find(lines.begin(), lines.end(), e.header);
-    ASSERT_NE(header, lines.end()) << what << ": no header " << e.header;
-    const auto cells = std::count(e.header.begin(), e.header.end(), '\t');
-    int rows = 0;
-    for (auto it = header + 1; it != lines.end() && std::count(it->begin(), it->end(), '\t') == cells; ++it) ++rows;
-    EXPECT_EQ(rows, e.rows) << what;
-    EXPECT_NE(std::find(header + 1, lines.end(), e.row), lines.end()) << what << ": no row " << e.row;
-    // Figures carry a decimal point and no separator of thousands, in every language.
-    for (const std::string& line : lines) {
-      std::istringstream in(line);
-      for (std::string cell; std::getline(in, cell, '\t');) {
-        EXPECT_FALSE(cell.empty()) << what << ": an empty cell in " << line;
-        if (!cell.empty() && (std::isdigit(static_cast<unsigned char>(cell[0])) || cell[0] == '-')) {
-          EXPECT_EQ(cell.find_first_of(",'"), std::string::npos) << what << ": " << cell;
-        }
-      }
-    }
+  void language(int n) {
+    s->language = static_cast<std::uint8_t>(n);
+    loadLanguage(s->texts, n, s->versionStamp);
   }
 };
 
-// The worked call (S = K = 1000, W = 40, 7 %, six months): 21 rows, 1100 down to 900.
-TEST_F(ClipboardText, WarrantInEnglishAndGerman) {
-  s->activeModule = 1;
-  option0().maturityMonth = 12;
-  option0().securityName = "ACME";
-  computeActualValues(*s);
-  check(copy(),
-        {{"Call: ACME\t15.06.2026", "Underlying:\t1000.0", "Dividend:\t0.00", "Interest rate:\t7.0 %",
-          "Maturity date:\t15. Dec 2026", "Actual values:", "Life:\t0.500 Years", "Theta:\t-0.18",
-          "Basis of calculation:", "Years remaining life\t0.500", "Option\t6 %"},
-         "Underlying:\tWarrant:\tNet:\tDelta:", 21, "1000\t40.00\t0.00\t0.78"},
-        "warrant");
-  german();
-  check(copy(), {{"Leitkurs:\t1000.0", "Marktzins:\t7.0 %", "Restlaufzeit:\t0.500 Jahre"},
-                 "Leitkurs:\tOS-Kurs:\tOS-Netto:\tDelta:", 21, "1000\t40.00\t0.00\t0.78"},
-        "warrant, German");
-}
+// The table rows of each module's worked example, the same in every language:
+// - warrant: the worked call (S = K = 1000, W = 40, 7 %, 182.58 days), 1100 down to 900;
+//   python3 Black-Scholes with the exact normal distribution at 6.5 % (the middle of the
+//   implied 6 %), b = 7 %, scaled so that the row at 1000 is 40: every value within 0.1
+//   of these (the program reads N from its table 0.001 apart); delta (row + 10 - row - 10)
+//   / 20.
+// - future: spot x 1.06 ^ (182.58 / 365) to a tenth, net less the fair price 1029.576 and
+//   the expenses max(5.15 + 10, 30) = 30; python3, 1130 down to 880, exact.
+// - bond: 7 % coupon over 10 years, value 100 x (0.07 x a + 1 / q) at the grid rate,
+//   cut to hundredths; "Vola" (value 0.5 % below - value 0.5 % above) / value x 100,
+//   duration Vola x (1 + rate); python3, 8.7 % down to 5.7 %, exact.
+// - written calls (100 shares, 250 of the worked calls written, at maturity): value
+//   100 x price - 250 x max(0, price - 1000), net less 90000, by hand; 1150 down to 850.
+const char* const kWarrantRows =
+    "1100\t133.70\t93.70\t0.99\n"
+    "1090\t123.80\t83.80\t0.99\n"
+    "1080\t113.90\t73.90\t0.99\n"
+    "1070\t104.00\t64.00\t0.98\n"
+    "1060\t94.30\t54.30\t0.97\n"
+    "1050\t84.60\t44.60\t0.96\n"
+    "1040\t75.00\t35.00\t0.94\n"
+    "1030\t65.70\t25.70\t0.92\n"
+    "1020\t56.70\t16.70\t0.88\n"
+    "1010\t48.10\t8.10\t0.83\n"
+    "1000\t40.00\t0.00\t0.78\n"
+    "990\t32.50\t-7.50\t0.71\n"
+    "980\t25.80\t-14.20\t0.63\n"
+    "970\t19.90\t-20.10\t0.55\n"
+    "960\t14.90\t-25.10\t0.46\n"
+    "950\t10.80\t-29.20\t0.37\n"
+    "940\t7.50\t-32.50\t0.28\n"
+    "930\t5.10\t-34.90\t0.21\n"
+    "920\t3.30\t-36.70\t0.15\n"
+    "910\t2.00\t-38.00\t0.10\n"
+    "900\t1.20\t-38.80\t0.07\n";
+const char* const kFutureRows =
+    "1130\t1163.40\t103.82\n"
+    "1120\t1153.10\t93.52\n"
+    "1110\t1142.80\t83.22\n"
+    "1100\t1132.50\t72.92\n"
+    "1090\t1122.20\t62.62\n"
+    "1080\t1111.90\t52.32\n"
+    "1070\t1101.60\t42.02\n"
+    "1060\t1091.40\t31.82\n"
+    "1050\t1081.10\t21.52\n"
+    "1040\t1070.80\t11.22\n"
+    "1030\t1060.50\t0.92\n"
+    "1020\t1050.20\t-9.38\n"
+    "1010\t1039.90\t-19.68\n"
+    "1000\t1029.60\t-29.98\n"
+    "990\t1019.30\t-40.28\n"
+    "980\t1009.00\t-50.58\n"
+    "970\t998.70\t-60.88\n"
+    "960\t988.40\t-71.18\n"
+    "950\t978.10\t-81.48\n"
+    "940\t967.80\t-91.78\n"
+    "930\t957.50\t-102.08\n"
+    "920\t947.20\t-112.38\n"
+    "910\t936.90\t-122.68\n"
+    "900\t926.60\t-132.98\n"
+    "890\t916.30\t-143.28\n"
+    "880\t906.00\t-153.58\n";
+const char* const kBondRows =
+    "8.7\t88.94\t6.77\t7.36\n"
+    "8.6\t89.54\t6.78\t7.36\n"
+    "8.5\t90.15\t6.79\t7.37\n"
+    "8.4\t90.77\t6.81\t7.38\n"
+    "8.3\t91.39\t6.83\t7.39\n"
+    "8.2\t92.02\t6.84\t7.40\n"
+    "8.1\t92.65\t6.86\t7.42\n"
+    "8.0\t93.28\t6.87\t7.42\n"
+    "7.9\t93.93\t6.89\t7.43\n"
+    "7.8\t94.58\t6.90\t7.44\n"
+    "7.7\t95.23\t6.91\t7.44\n"
+    "7.6\t95.90\t6.93\t7.46\n"
+    "7.5\t96.56\t6.96\t7.48\n"
+    "7.4\t97.24\t6.96\t7.48\n"
+    "7.3\t97.92\t6.98\t7.48\n"
+    "7.2\t98.60\t7.00\t7.50\n"
+    "7.1\t99.30\t7.01\t7.51\n"
+    "7.0\t100.00\t7.03\t7.52\n"
+    "6.9\t100.70\t7.04\t7.53\n"
+    "6.8\t101.41\t7.05\t7.53\n"
+    "6.7\t102.13\t7.08\t7.55\n"
+    "6.6\t102.86\t7.09\t7.56\n"
+    "6.5\t103.59\t7.10\t7.57\n"
+    "6.4\t104.33\t7.12\t7.58\n"
+    "6.3\t105.07\t7.14\t7.59\n"
+    "6.2\t105.83\t7.15\t7.60\n"
+    "6.1\t106.59\t7.17\t7.60\n"
+    "6.0\t107.36\t7.18\t7.61\n"
+    "5.9\t108.13\t7.20\t7.62\n"
+    "5.8\t108.91\t7.22\t7.64\n"
+    "5.7\t109.70\t7.23\t7.64\n";
+const char* const kWrittenCallsRows =
+    "1150.0\t77500.0\t-12500.0\n"
+    "1140.0\t79000.0\t-11000.0\n"
+    "1130.0\t80500.0\t-9500.0\n"
+    "1120.0\t82000.0\t-8000.0\n"
+    "1110.0\t83500.0\t-6500.0\n"
+    "1100.0\t85000.0\t-5000.0\n"
+    "1090.0\t86500.0\t-3500.0\n"
+    "1080.0\t88000.0\t-2000.0\n"
+    "1070.0\t89500.0\t-500.0\n"
+    "1060.0\t91000.0\t1000.0\n"
+    "1050.0\t92500.0\t2500.0\n"
+    "1040.0\t94000.0\t4000.0\n"
+    "1030.0\t95500.0\t5500.0\n"
+    "1020.0\t97000.0\t7000.0\n"
+    "1010.0\t98500.0\t8500.0\n"
+    "1000.0\t100000.0\t10000.0\n"
+    "990.0\t99000.0\t9000.0\n"
+    "980.0\t98000.0\t8000.0\n"
+    "970.0\t97000.0\t7000.0\n"
+    "960.0\t96000.0\t6000.0\n"
+    "950.0\t95000.0\t5000.0\n"
+    "940.0\t94000.0\t4000.0\n"
+    "930.0\t93000.0\t3000.0\n"
+    "920.0\t92000.0\t2000.0\n"
+    "910.0\t91000.0\t1000.0\n"
+    "900.0\t90000.0\t0.0\n"
+    "890.0\t89000.0\t-1000.0\n"
+    "880.0\t88000.0\t-2000.0\n"
+    "870.0\t87000.0\t-3000.0\n"
+    "860.0\t86000.0\t-4000.0\n"
+    "850.0\t85000.0\t-5000.0\n";
 
-// Spot 1000 at 6 % for 0.500219 years, expenses max(5.15 + 10, 30) = 30: 26 rows, 1130 down
-// to 880.
-TEST_F(ClipboardText, FutureInEnglishAndGerman) {
-  s->activeModule = 2;
-  FutureRecord& f = s->futureSlots[s->currentFutureSlot];
-  f.maturityMonth = 12;
-  f.securityName = "DAX";
-  f.expensesPercent = 0.5;
-  f.expensesFixed = 10;
-  f.expensesMinimum = 30;
-  futureGo(*s);
-  check(copy(),
-        {{"Future: DAX\t15.06.2026", "Spot price:\t1000.0", "Expenses:\t0.5 %", "Fixed:\t10", "Minimum:\t30",
-          "Fair Value:\t1029.6", "Marked interest rate\t6.0 %"},
-         "Spot price\tFuture\tNet", 26, "1130\t1163.40\t103.82"},
-        "future");
-  german();
-  check(copy(), {{"Fairer Wert:\t1029.6", "Spesen:\t0.5 %"}, "Leitkurs\tFuture\tF-Netto", 26,
-                 "1000\t1029.60\t-29.98"},
-        "future, German");
-}
-
-// Redemption 100, coupon 7, ten years at 7.25 %: 31 rows, 8.7 % down to 5.7 %.
-TEST_F(ClipboardText, BondInEnglishAndGerman) {
-  s->activeModule = 3;
-  BondRecord& b = s->bondSlots[s->currentBondSlot];
-  b.couponPerYear = 7;
-  b.maturityYear = 2036;
-  b.marketRate = 0.0725;
-  b.securityName = "BUND36";
-  bondActualGo(*s);
-  check(copy(),
-        {{"Bond: BUND36\t15.06.2026", "Redemption:\t100.0", "Interest rate:\t7.3 %", "Fair Value:\t98.26",
-          "Life:\t10.000 Years", "Years remaining life\t10.000"},
-         "Interest rate: %\tFair Value:\tVolatility\tDuration", 31, "7.2\t98.60\t7.00\t7.50"},
-        "bond");
-  german();
-  check(copy(), {{"Fairer Wert:\t98.26"}, "Marktzins:%\tFairer Wert:\tVolatilität\tDuration", 31,
-                 "5.7\t109.70\t7.23\t7.64"},
-        "bond, German");
-}
-
-// The worked call with 100 shares and 10 calls under Actual: 31 rows, 1150 down to 850;
-// at 1050 the net 5446 on a cost of 100400.
-TEST_F(ClipboardText, CombinationInEnglishAndGerman) {
-  workedExample();
-  option0().securityName = "ACME";
-  value(test::kActual);
-  check(copy(),
-        {{"Number/Amount", "Actual-Combination\t15.06.2026", "100\t-100000\tUnderlying:\t1000.0\tDividend:\t0.00",
-          "10\t-400\tCall:ACME\t40.0\tMaturity:\t15. Dec 2026", "Strike:\t1000.0 - 1.00", "Option:\t6 %",
-          "Total cash investment:\t-100400.0"},
-         "Underlying\tCombination\tNet", 31, "1050.0\t105846.0\t5446.0"},
-        "combination");
-  german();
-  check(copy(), {{"Anzahl/Betrag", "Totaler Einsatz an Eigenkapital:\t-100400.0"}, "Leitkurs\tKombination\tNetto",
-                 31, "1000.0\t100400.0\t0.0"},
-        "combination, German");
+// PRINT, "Clipboard" on each module's worked example: the whole text, line for line, in
+// English and German. Under the table the combination's block: break-evens 900 and
+// 1060 + 10 x 1000 / 1500 = 1066.7 (the net 1000 at 1060, -500 at 1070), the largest
+// profit 10000 at the strike, the loss open-ended at the top row 2000 (200000 - 250000
+// - 90000).
+TEST_F(ClipboardText, WholeTextOfEachWorkedExampleInEnglishAndGerman) {
+  const std::function<void()> setups[] = {
+      [this] {
+        s->activeModule = 1;
+        option0().maturityMonth = 12;
+        option0().securityName = "ACME";
+        computeActualValues(*s);
+      },
+      [this] {
+        s->activeModule = 2;
+        FutureRecord& f = s->futureSlots[s->currentFutureSlot];
+        f.maturityMonth = 12;
+        f.securityName = "DAX";
+        f.expensesPercent = 0.5;
+        f.expensesFixed = 10;
+        f.expensesMinimum = 30;
+        futureGo(*s);
+      },
+      [this] {
+        s->activeModule = 3;
+        BondRecord& b = s->bondSlots[s->currentBondSlot];
+        b.couponPerYear = 7;
+        b.maturityYear = 2036;
+        b.marketRate = 0.0725;
+        b.securityName = "BUND36";
+        bondActualGo(*s);
+      },
+      [this] {
+        writtenCalls();
+        option0().securityName = "ACME";
+        value(test::kFinal);
+      },
+  };
+  struct Copied {
+    const char* what;
+    int language;
+    int setup;
+    std::string text;
+  };
+  const Copied cases[] = {
+      {"warrant", 1, 0,
+       std::string(
+           "Call: ACME\t15.06.2026\n"
+           "Underlying:\t1000.0\n"
+           "Dividend:\t0.00\n"
+           "Warrant:\t40.0\n"
+           "Strike price:\t1000.0\n"
+           "No. of Assets:\t1.00\n"
+           "Interest rate:\t7.0 %\n"
+           "Maturity date:\t15. Dec 2026\n"
+           "Actual values:\n"
+           "Option:\t6 %\n"
+           "Life:\t0.500 Years\n"
+           "Delta:\t0.78\n"
+           "Vega:\t2.12\n"
+           "Theta:\t-0.18\n"
+           "Gearing:\t25.00\n"
+           "Premium:\t4.00 %\n"
+           "Yearly:\t8.00 %\n"
+           "Yield:\t-1.28 %\n"
+           "Interest:\t67.20\n"
+           "Loss in value:\t-79.96\n"
+           "Underlying:\tWarrant:\tNet:\tDelta:\n") +
+           kWarrantRows +
+           "Basis of calculation:\n"
+           "Years remaining life\t0.500\n"
+           "Marked interest rate\t7.0 %\n"
+           "Option\t6 %\n"},
+      {"warrant", 2, 0,
+       std::string(
+           "Call: ACME\t15.06.2026\n"
+           "Leitkurs:\t1000.0\n"
+           "Dividende:\t0.00\n"
+           "OS-Kurs:\t40.0\n"
+           "Bezugskurs:\t1000.0\n"
+           "Stueckzahl:\t1.00\n"
+           "Marktzins:\t7.0 %\n"
+           "Ablaufdatum:\t15. Dec 2026\n"
+           "Gemessene Echt-Werte:\n"
+           "OPN:\t6 %\n"
+           "Restlaufzeit:\t0.500 Jahre\n"
+           "Delta:\t0.78\n"
+           "Vega:\t2.12\n"
+           "Theta:\t-0.18\n"
+           "Hebel:\t25.00\n"
+           "Agio:\t4.00 %\n"
+           "Jaehrlich:\t8.00 %\n"
+           "Rendite:\t-1.28 %\n"
+           "Zinsgewinn:\t67.20\n"
+           "Wertverlust:\t-79.96\n"
+           "Leitkurs:\tOS-Kurs:\tOS-Netto:\tDelta:\n") +
+           kWarrantRows +
+           "Rechenbasis:\n"
+           "Jahre Restlaufzeit\t0.500\n"
+           "Marktzins\t7.0 %\n"
+           "OPN-Wert\t6 %\n"},
+      {"future", 1, 1,
+       std::string(
+           "Future: DAX\t15.06.2026\n"
+           "Spot price:\t1000.0\n"
+           "Premium/discount in %:\t0 %\n"
+           "Maturity date:\t15. Dec 2026\n"
+           "Interest:\t6.0 %\n"
+           "Expenses:\t0.5 %\n"
+           "Fixed:\t10\n"
+           "Minimum:\t30\n"
+           "Actual values:\n"
+           "Fair Value:\t1029.6\n"
+           "Life:\t0.500 Years\n"
+           "Spot price\tFuture\tNet\n") +
+           kFutureRows +
+           "Basis of calculation:\n"
+           "Years remaining life\t0.500\n"
+           "Marked interest rate\t6.0 %\n"},
+      {"future", 2, 1,
+       std::string(
+           "Future: DAX\t15.06.2026\n"
+           "Leitkurs:\t1000.0\n"
+           "Vorabzug in Prozent:\t0 %\n"
+           "Ablaufdatum:\t15. Dec 2026\n"
+           "Rechenzins:\t6.0 %\n"
+           "Spesen:\t0.5 %\n"
+           "Fix:\t10\n"
+           "Mindest:\t30\n"
+           "Gemessene Echt-Werte:\n"
+           "Fairer Wert:\t1029.6\n"
+           "Restlaufzeit:\t0.500 Jahre\n"
+           "Leitkurs\tFuture\tF-Netto\n") +
+           kFutureRows +
+           "Rechenbasis:\n"
+           "Jahre Restlaufzeit\t0.500\n"
+           "Marktzins\t6.0 %\n"},
+      {"bond", 1, 2,
+       std::string(
+           "Bond: BUND36\t15.06.2026\n"
+           "Redemption:\t100.0\n"
+           "Coupon per year:\t7.00\n"
+           "Maturity date:\t15. Jun 2036\n"
+           "Interest rate:\t7.3 %\n"
+           "Actual values:\n"
+           "Fair Value:\t98.26\n"
+           "Life:\t10.000 Years\n"
+           "Interest rate: %\tFair Value:\tVolatility\tDuration\n") +
+           kBondRows +
+           "Basis of calculation:\n"
+           "Years remaining life\t10.000\n"},
+      {"bond", 2, 2,
+       std::string(
+           "Anleihe: BUND36\t15.06.2026\n"
+           "Endwert:\t100.0\n"
+           "Jahres-Zinszahlung:\t7.00\n"
+           "Ablaufdatum:\t15. Jun 2036\n"
+           "Marktzins:\t7.3 %\n"
+           "Gemessene Echt-Werte:\n"
+           "Fairer Wert:\t98.26\n"
+           "Restlaufzeit:\t10.000 Jahre\n"
+           "Marktzins:%\tFairer Wert:\tVolatilit\xC3\xA4" "t\tDuration\n") +
+           kBondRows +
+           "Rechenbasis:\n"
+           "Jahre Restlaufzeit\t10.000\n"},
+      {"written calls", 1, 3,
+       std::string(
+           "Number/Amount\n"
+           "Final-Combination\t15.06.2026\n"
+           "100\t-100000\tUnderlying:\t1000.0\tDividend:\t0.00\n"
+           "-250\t10000\tCall:ACME\t40.0\tMaturity:\t15. Dec 2026\n"
+           "Strike:\t1000.0 - 1.00\n"
+           "Option:\t6 %\n"
+           "Total cash investment:\t-90000.0\n"
+           "Underlying\tCombination\tNet\n") +
+           kWrittenCallsRows +
+           "Break-even:\t900.0\t1066.7\n"
+           "Largest profit:\t10000.0\n"
+           "at\t1000.0\n"
+           "Largest loss:\t-140000.0 or worse\n"
+           "at\t2000.0 and above\n"},
+      {"written calls", 2, 3,
+       std::string(
+           "Anzahl/Betrag\n"
+           "Final-Combination\t15.06.2026\n"
+           "100\t-100000\tLeitkurs:\t1000.0\tDividende:\t0.00\n"
+           "-250\t10000\tCall:ACME\t40.0\tAblauf:\t15. Dec 2026\n"
+           "Bezugskurs:\t1000.0 - 1.00\n"
+           "OPN:\t6 %\n"
+           "Totaler Einsatz an Eigenkapital:\t-90000.0\n"
+           "Leitkurs\tKombination\tNetto\n") +
+           kWrittenCallsRows +
+           "Gewinnschwelle:\t900.0\t1066.7\n"
+           "Gr\xC3\xB6" "\xC3\x9F" "ter Gewinn:\t10000.0\n"
+           "bei\t1000.0\n"
+           "Gr\xC3\xB6" "\xC3\x9F" "ter Verlust:\t-140000.0 oder schlechter\n"
+           "bei\t2000.0 und dar\xC3\xBC" "ber\n"},
+  };
+  for (const Copied& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + (c.language == 1 ? ", English" : ", German"));
+    SetUp();
+    language(c.language);
+    setups[c.setup]();
+    EXPECT_EQ(copy(), c.text);
+  }
 }
 
 }  // namespace
