@@ -1,6 +1,7 @@
 // The real platform on Qt. The window shows the canvas and turns Qt's input into the
 // program's three event kinds; everything else maps onto Qt's dialogs and services.
 #include "platform/qt_platform.h"
+#include "platform/window_scale.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -234,18 +235,13 @@ QWidget& QtPlatform::window() { return *view_; }
 
 void QtPlatform::applyScale() {
   // Qt already scales by the screen's device pixel ratio (whole numbers after
-  // prepareApplication). A screen that Qt does not scale but whose pixels are small
-  // gets a whole factor of its own, as far as the window still fits on the screen.
+  // prepareApplication); windowScaleFactor adds the program's own factor where Qt does not.
   int f = 1;
   const QScreen* screen = view_->screen() ? view_->screen() : QGuiApplication::primaryScreen();
-  if (screen && screen->devicePixelRatio() < 1.5) {
-    const double dpi = screen->physicalDotsPerInch();
+  if (screen) {
     const QRect avail = screen->availableGeometry();
-    // The screen reports its size in whole millimetres, so its dots per inch may come out
-    // a shade low (2560 pixels on 339 mm are 191.8 dpi): a factor counts from 2 % below.
-    if (dpi >= 50 && dpi <= 600) f = static_cast<int>(dpi * 1.02 / 96.0);  // else unknown
-    f = std::min({f, avail.width() / 640, avail.height() / 480});
-    f = std::max(f, 1);
+    f = windowScaleFactor(screen->devicePixelRatio(), screen->physicalDotsPerInch(), avail.width(),
+                          avail.height());
   }
   scale_ = f;
   view_->setFixedSize(Canvas::width * f, drawingHeight_ * f);

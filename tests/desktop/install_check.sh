@@ -1,16 +1,25 @@
 #!/bin/bash
 # Installs the build into a fresh prefix and checks what a desktop needs: exactly the
 # program, its desktop entry, both icons and the metainfo, valid for the desktop and
-# AppStream tools, and a program that starts from the prefix in an empty folder.
-# usage: install_check.sh CMAKE BUILD_DIR
+# AppStream tools, and a program that, started from the prefix in an empty folder on an
+# Xvfb screen, draws its main menu there.
+# A missing validator or Xvfb skips (status 77) after all the checks that could run; a
+# failed check fails (status 1).
+# usage: install_check.sh CMAKE BUILD_DIR SCREEN_PIXELS
 set -u
-cmake=$1 build=$2
+cmake=$1 build=$2 screen_pixels=$3
 id=org.quorvane.quorvane
 tmp=$(mktemp -d) || exit 1
-pid=
-cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$tmp"; }
+pid= server=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  rm -rf "$tmp"
+}
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+skipped=
+skip() { echo "SKIPPED: $*"; skipped="$skipped; $*"; }
 
 prefix=$tmp/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 ||
@@ -39,17 +48,50 @@ grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate"
 else
-  echo "desktop-file-validate not installed: the desktop entry is not validated"
+  skip "desktop-file-validate is not installed (desktop-file-utils): the desktop entry is not validated"
 fi
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" ||
-  fail "appstreamcli validate"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "appstreamcli validate"
+else
+  skip "appstreamcli is not installed (appstream): the metainfo is not validated"
+fi
 
-# The installed program in an empty folder, on Qt's offscreen screen: still running after
-# a second means it has started and waits for the mouse.
-mkdir "$tmp/empty" && cd "$tmp/empty" || exit 1
-QT_QPA_PLATFORM=offscreen "$prefix/bin/quorvane" >"$tmp/run.log" 2>&1 &
-pid=$!
-sleep 1
-kill -0 "$pid" 2>/dev/null ||
-  { cat "$tmp/run.log"; fail "the installed program did not keep running"; }
-echo "installed and started from $prefix"
+# The installed program in an empty folder on its own Xvfb screen (a free display chosen
+# by the server, so parallel tests do not meet). Without a window manager the window
+# stands at the screen's top-left corner, at factor 1 on a 96 dpi screen.
+if ! command -v Xvfb >/dev/null; then
+  skip "Xvfb is not installed (xvfb): the installed program is not started"
+else
+  : >"$tmp/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  server=$!
+  deadline=$((SECONDS + 60))
+  until [ -s "$tmp/display" ] || [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$server" 2>/dev/null; do
+    sleep 0.1
+  done
+  [ -s "$tmp/display" ] || { cat "$tmp/xvfb.log"; fail "Xvfb did not start"; }
+  display=:$(head -n1 "$tmp/display")
+
+  mkdir "$tmp/empty" && cd "$tmp/empty" || exit 1
+  env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u WAYLAND_DISPLAY DISPLAY="$display" \
+    QT_QPA_PLATFORM=xcb "$prefix/bin/quorvane" >"$tmp/run.log" 2>&1 &
+  pid=$!
+  # The main menu: the black frame at two opposite corners, the light-grey checkerboard
+  # backdrop, a raised button's outline, light bevel, face and shadow, the about panel's
+  # outline and white inside, and the language selector with English highlighted.
+  DISPLAY="$display" QT_QPA_PLATFORM=xcb "$screen_pixels" 60 \
+      0,0,000000 637,399,000000 1,1,BEBEBE 2,1,FFFFFF \
+      20,255,000000 22,258,FFFFFF 30,262,BEBEBE 100,279,828282 \
+      27,120,000000 30,120,FFFFFF 585,325,000000 585,350,FFFFFF ||
+    { cat "$tmp/run.log"; fail "the installed program does not show the main menu"; }
+  kill -0 "$pid" 2>/dev/null ||
+    { cat "$tmp/run.log"; fail "the installed program did not keep running"; }
+  echo "installed, started from $prefix and showing the main menu on $display"
+fi
+
+if [ -n "$skipped" ]; then
+  echo "skipped in part:${skipped#;}"
+  exit 77
+fi
+exit 0

@@ -4,6 +4,7 @@
 // QV_EXPECT_FACTOR: the program's own factor; QV_EXPECT_RATIO: Qt's device pixel ratio.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -66,8 +67,10 @@ TEST(ScreenScale, WholeFactorWithPlainCopiesOfTheCanvasPixels) {
   const auto exposed = [&] {
     return p.window().windowHandle() && p.window().windowHandle()->isExposed();
   };
-  for (int i = 0; i < 200 && !exposed(); ++i) p.pause(1);  // at most about ten seconds
-  ASSERT_TRUE(exposed()) << "the window was not shown";
+  // Generous deadlines: on a loaded machine (ctest -j) the server may answer slowly.
+  QDeadlineTimer shown(60'000);
+  while (!exposed() && !shown.hasExpired()) p.pause(1);
+  ASSERT_TRUE(exposed()) << "the window was not shown within a minute";
 
   EXPECT_EQ(p.scaleFactor(), factor);
   EXPECT_EQ(p.window().devicePixelRatio(), ratio);
@@ -80,14 +83,15 @@ TEST(ScreenScale, WholeFactorWithPlainCopiesOfTheCanvasPixels) {
       (p.window().mapToGlobal(QPoint(0, 0)) - screen->geometry().topLeft()) * ratio;
   int stray = -1;
   QString first;
-  for (int attempt = 0; attempt < 40 && stray != 0; ++attempt) {
+  QDeadlineTimer painted(60'000);
+  while (stray != 0 && !painted.hasExpired()) {
     p.pause(1);
     const QImage shot = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_GE(shot.width(), origin.x() + Canvas::width * k);
     ASSERT_GE(shot.height(), origin.y() + 400 * k);
     stray = strayPixels(shot, origin, c.image(), k, &first);
   }
-  EXPECT_EQ(stray, 0) << "first stray pixel at " << first.toStdString();
+  EXPECT_EQ(stray, 0) << "after a minute, first stray pixel at " << first.toStdString();
 }
 
 }  // namespace

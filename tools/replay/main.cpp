@@ -11,7 +11,9 @@ int main(int argc, char** argv) {
                  "  clipboard PATH         what is put on the clipboard from now on: the picture\n"
                  "                         to PATH (PNG), the text to PATH.txt\n"
                  "  expect-clipboard TEXT  the text last put on the clipboard has a line equal\n"
-                 "                         to TEXT, where \\t stands for a tab\n";
+                 "                         to TEXT, where \\t stands for a tab\n"
+                 "  expect-print X Y TEXT  the last printed page has TEXT (blanks trimmed) at\n"
+                 "                         X Y, in the dots of the page file print PATH writes\n";
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -159,6 +159,7 @@ class Runner {
       }
       case Op::expectAlert: platform_.queueExpectedAlert(c.line, c.text); break;
       case Op::expectClipboard: expectClipboardLine(c); break;
+      case Op::expectPrint: expectPrinted(c); break;
       default: break;
     }
   }
@@ -178,6 +179,25 @@ class Runner {
     for (std::string line; std::getline(lines, line);)
       if (line == c.text) return;
     fail(c.line, "expected clipboard line " + shown(c.text) + ", not in the clipboard's text");
+  }
+
+  // The last print job has a text at (c.x, c.y), blanks trimmed, equal to c.text. On a
+  // job of several pages the text may stand on any of them.
+  void expectPrinted(const Command& c) {
+    const std::string where = " at " + std::to_string(c.x) + " " + std::to_string(c.y);
+    const std::vector<PrintedPage>& pages = platform_.printedPages();
+    if (pages.empty()) {
+      fail(c.line, "expected printed text \"" + c.text + "\"" + where + ", found no page printed");
+      return;
+    }
+    std::string found;
+    for (const PlacedText& t : pages.back().texts) {
+      if (t.x != c.x || t.y != c.y) continue;
+      if (trimmed(t.text) == c.text) return;
+      found += (found.empty() ? "\"" : " and \"") + trimmed(t.text) + "\"";
+    }
+    fail(c.line, "expected printed text \"" + c.text + "\"" + where + ", found " +
+                     (found.empty() ? std::string("no text") : found));
   }
 
   ScriptedPlatform platform_;

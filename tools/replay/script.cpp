@@ -142,6 +142,12 @@ bool parseCommand(std::string rest, const std::string& folder, Command& c) {
     c.text = trim(rest);
     return true;
   }
+  if (word == "expect-print") {
+    c.op = Op::expectPrint;
+    if (!two(rest, true)) return false;
+    c.text = trim(rest);
+    return true;
+  }
   if (word == "expect-pixel") {
     c.op = Op::expectPixel;
     if (!two(rest, true)) return false;
@@ -177,7 +183,7 @@ bool isEvent(Op op) {
 
 bool isCheck(Op op) {
   return op == Op::snapshot || op == Op::texts || op == Op::expectText || op == Op::expectPixel ||
-         op == Op::expectClipboard;
+         op == Op::expectClipboard || op == Op::expectPrint;
 }
 
 ParseResult parseScript(const std::string& text, const std::string& folder) {
@@ -189,11 +195,11 @@ ParseResult parseScript(const std::string& text, const std::string& folder) {
   while (std::getline(in, raw)) {
     ++lineNumber;
     // A comment starts at "#", except inside the text of expect-text / expect-alert /
-    // expect-clipboard.
+    // expect-clipboard / expect-print.
     std::string line = raw;
     const std::string head = trim(line);
     const bool textCommand = head.rfind("expect-text", 0) == 0 || head.rfind("expect-alert", 0) == 0 ||
-                             head.rfind("expect-clipboard", 0) == 0;
+                             head.rfind("expect-clipboard", 0) == 0 || head.rfind("expect-print", 0) == 0;
     if (!textCommand) {
       const auto hash = line.find('#');
       if (hash != std::string::npos) line = line.substr(0, hash);

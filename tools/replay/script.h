@@ -13,7 +13,7 @@ namespace qv::replay {
 enum class Op {
   today, screen, click, press, move, release, repaint, close, answer, choose, print,
   printfont, freespace, clipboard, snapshot, texts, expectText, expectPixel, expectAlert,
-  expectClipboard,
+  expectClipboard, expectPrint,
 };
 
 struct Command {
