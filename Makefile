@@ -9,7 +9,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build
 SANBUILD := build-san
 
-.PHONY: run test setup build build-san clean bench
+.PHONY: run test test-long setup build build-san clean bench
 
 setup:
 	@missing=""; for p in $(APT_PACKAGES); do \
@@ -36,6 +36,10 @@ run: build
 test: build build-san
 	cd $(BUILD) && ctest --output-on-failure -j2 -LE long
 	cd $(SANBUILD) && ctest --output-on-failure -j2 -L sanitized
+
+# The two long runs (10,000 combination rounds, 100,000 random events): about a minute each.
+test-long: build
+	cd $(BUILD) && ctest --output-on-failure -j2 -L long
 
 bench: build
 	./$(BUILD)/bench/engine_bench
