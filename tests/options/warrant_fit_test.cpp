@@ -95,12 +95,16 @@ void expectInsidePanels(AppState& s, int least) {
 }
 
 // The fixed-pitch face of the fonts the program requires (fonts-liberation2), registered
-// from its file so that the face is there whatever fontconfig would substitute. The font
-// dialog hands the printout an installed family, never an alias such as "Courier".
+// from its file beside Liberation Sans so that the face is there whatever fontconfig would
+// substitute; where a system keeps it elsewhere, the installed family. The font dialog
+// hands the printout an installed family, never an alias such as "Courier".
 std::string printerFace() {
+  const QString family = QStringLiteral("Liberation Mono");
   const int id = QFontDatabase::addApplicationFont(QUORVANE_FONT_DIR "/LiberationMono-Regular.ttf");
   const QStringList families = QFontDatabase::applicationFontFamilies(id);
-  return families.isEmpty() ? std::string() : families.front().toStdString();
+  if (families.contains(family) || QFontDatabase::families().contains(family))
+    return family.toStdString();
+  return {};
 }
 
 // Each printed text, blanks at its end left out, ends before the next text on its line.
@@ -161,7 +165,7 @@ TEST_P(WarrantFit, WidestNameStaysInsideTheResultsBar) {
 // its metric twin.
 TEST_P(WarrantFit, PrintedTextsStayOutOfTheNextColumn) {
   const std::string face = printerFace();
-  ASSERT_FALSE(face.empty()) << QUORVANE_FONT_DIR "/LiberationMono-Regular.ttf";
+  ASSERT_FALSE(face.empty()) << "Liberation Mono is neither in " QUORVANE_FONT_DIR " nor installed";
   for (int points : {10, 12}) {
     SCOPED_TRACE(testing::Message() << face << " " << points << " pt");
     platform.queueAnswer(3);
