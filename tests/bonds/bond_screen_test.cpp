@@ -1,7 +1,8 @@
 // The bond screen on the scripted platform: the field table's zones (no pixel in two
 // zones), a rate stepped through all its zones holding the figure it shows, the widest
 // figures of the results bar and the input panel, the printed page for a coupon bond,
-// a zero bond, a shortened table and a yield at the top of the table, and leaving the
+// a zero bond, a shortened table and a yield at the top of the table, the what-if graph's
+// curve where the table's rows put it for redemptions other than 100, and leaving the
 // screen with the slot kept and the table's kind kept through a declined quit.
 // Expected figures are worked out by hand from the present value of the coupons and the
 // redemption, R x (c x (1 - 1/q) / r + 1/q) with q = (1 + r)^n, the table's rows
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -247,6 +249,65 @@ TEST_F(BondScreenTest, PrintedZeroBondShortenedAndTopOfTheTable) {
   EXPECT_EQ(page.count({1200, 760 + 5 * 60}), 0u);        // 29.5 %
   EXPECT_EQ(page.at({1200, 760 + 6 * 60}), "   4.06");     // 29.4 %
   EXPECT_EQ(page.at({200, 760 + 30 * 60}), " 27.0");
+}
+
+TEST_F(BondScreenTest, WhatIfCurveLiesWhereTheTableRowsPutIt) {
+  // The graph plots the value in % of the redemption: the rate axis carries a label 2i %
+  // at the tick x 310 + 32 i (16 pixels per per cent), the value axis a label 20i % at the
+  // tick y 310 - 26 i (1.3 pixels per per cent), pixels truncated. Each whole per cent from
+  // 1 to 19 % is a point of the curve; its height comes from the table's own row at that
+  // rate, read as the user reads it, so a curve scaled by anything but the redemption
+  // leaves those points. Anchor figures (python3, present value of coupons and
+  // redemption): the zero bond of 1000 over five years is worth 783.53 at 5 % (the row
+  // truncates to 783.52, 78.35 %, y 208); the bond of 250 with a coupon of 10 over ten
+  // years is worth 157.83 at 10 % (63.13 %, y 227).
+  struct Case {
+    double redemption, coupon;
+    int maturityYear;
+    int anchorRate;
+    const char* anchorRow;
+  };
+  const Case cases[] = {{1000, 0, 2031, 5, "783.52"}, {250, 10, 2036, 10, "157.83"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "redemption " << c.redemption << " coupon " << c.coupon);
+    SetUp();
+    bond().redemption = c.redemption;
+    bond().couponPerYear = c.coupon;
+    bond().maturityYear = static_cast<std::int16_t>(c.maturityYear);
+    bond().marketRate = 0.05;
+    bondActualGo(*s);
+    try {
+      runBondWhatIf(*s);  // no events: the view is drawn and waits
+      ADD_FAILURE() << "the view returned without a click";
+    } catch (const ScriptEnd&) {
+    }
+    for (int i = 1; i <= 10; ++i) {
+      EXPECT_EQ(textAt(292 + 32 * i, 317), std::to_string(2 * i)) << i;
+      EXPECT_EQ(textAt(270, 307 - 26 * i), std::to_string(20 * i)) << i;
+    }
+    for (int rate = 1; rate <= 19; ++rate) {
+      // Row 10 x rate on the table's lowest line; the rows leave the graph alone.
+      bond().tableScroll = static_cast<std::int16_t>(10 * rate);
+      drawBondRows(*s);
+      ASSERT_EQ(textAt(2, 321), std::to_string(rate) + ".0");
+      const std::string shown = textAt(68, 321);
+      if (rate == c.anchorRate) EXPECT_EQ(shown, c.anchorRow);
+      const double percent = std::stod(shown) / c.redemption * 100;
+      const int x = 310 + 16 * rate;
+      const int y = static_cast<int>(310 - 1.3 * percent);
+      std::string reds;
+      bool near = false, far = false;
+      for (int py = 40; py < 340; ++py) {
+        if (s->canvas.pixel(x, py) != colour::red) continue;
+        reds += " " + std::to_string(py);
+        near = near || std::abs(py - y) <= 1;
+        far = far || std::abs(py - y) > 2;
+      }
+      EXPECT_TRUE(near && !far) << rate << " %: row " << shown << " = " << percent
+                                << " % of the redemption, expected y " << y << " at x " << x
+                                << ", red at y" << (reds.empty() ? " (none)" : reds);
+    }
+  }
 }
 
 TEST_F(BondScreenTest, LeavingKeepsTheSlotAndADeclinedQuitKeepsTheShortenedTable) {

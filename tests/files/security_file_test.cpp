@@ -5,6 +5,9 @@
 #include "files/security_file.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -75,9 +78,10 @@ class SecurityFile : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
     ScriptedAppTest::SetUp();
-    char pattern[] = "/tmp/qv_security_file_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir = pattern;
+    // A folder of this test's own under the system's temporary folder (TMPDIR or /tmp),
+    // so runs side by side never share one.
+    ASSERT_TRUE(folder.isValid()) << folder.errorString().toStdString();
+    dir = folder.path().toStdString();
   }
   void TearDown() override {
     std::error_code ec;
@@ -121,6 +125,7 @@ class SecurityFile : public test::ScriptedAppTest {
     return names;
   }
 
+  QTemporaryDir folder{QDir::tempPath() + "/qv_security_file_XXXXXX"};
   fs::path dir;
   std::size_t alertsSeen = 0;
 };
@@ -335,7 +340,8 @@ TEST_F(SecurityFile, AFailedSaveKeepsTheOldFile) {
 }
 
 // Root writes into read-only folders, so the save runs as the unprivileged user nobody,
-// who is given the folder (under /tmp, which everyone may pass through) first.
+// who is given the folder first. A save into the folder while it is still writable shows
+// that nobody reaches it, so the failure below comes from the folder being read-only.
 TEST_F(SecurityFile, AReadOnlyFolderKeepsTheOldFile) {
   screen(3, 0);
   bond().securityName = "KEEP";
@@ -344,6 +350,13 @@ TEST_F(SecurityFile, AReadOnlyFolderKeepsTheOldFile) {
     ASSERT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
     ASSERT_EQ(::chown((dir / "k.bon").c_str(), kNobody, kNobody), 0);
   }
+  const int writable = inUnprivilegedChild([&] {
+    save(dir / "probe.bon");
+    return platform.alerts().empty() ? 0 : 1;
+  });
+  ASSERT_EQ(writable, 0) << "nobody cannot save into " << dir << " (a temporary folder it "
+                         << "cannot pass through?); " << kCannotDrop << ": could not become nobody";
+  fs::remove(dir / "probe.bon");
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
   const int status = inUnprivilegedChild([&] {
     save(dir / "k.bon");

@@ -33,6 +33,10 @@ TEST(FutureEngine, FairPriceWorkedExamples) {
       {1000, 20, 0.08, 0.5, 1031.38, 0.005, "only 80 % of the spot bears interest"},
       {1000, 0, 0.06, 0.0, 1000.0, 0.0, "no life left: the spot price"},
       {500, 0, -0.5, 1.0, 250.0, 1e-9, "lowest rate"},
+      // Figures that come out exact by hand:
+      {1000, 0, 0.10, 2.0, 1210.0, 1e-9, "1000 x 1.1 x 1.1"},
+      {1000, 50, 0.44, 0.5, 1100.0, 1e-9, "500 x 1.44^0.5 = 500 x 1.2, plus 500 uncarried"},
+      {1000, 25, -0.19, 0.5, 925.0, 1e-9, "750 x 0.81^0.5 = 675, plus 250 uncarried"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.note);

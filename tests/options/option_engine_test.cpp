@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "common/saturate.h"
 #include "options/option_engine.h"
 
 namespace qv {
@@ -307,6 +306,8 @@ TEST_F(OptionEngineTest, DeltaAtTheTopRowIsOneSided) {
   EXPECT_EQ(optionDelta(never), 0);
 }
 
+// Expected rows by hand (checked with python3's round, which rounds halves to even):
+// value x 10 to the nearest integer, halves to the even one, kept within 0 ... 2^31 - 1.
 TEST(ValueTableRow, RoundsHalvesToEvenSaturatesAndCutsNegatives) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
@@ -317,13 +318,14 @@ TEST(ValueTableRow, RoundsHalvesToEvenSaturatesAndCutsNegatives) {
   };
   const Case cases[] = {{0.5, 0},           {1.5, 2},          {2.5, 2},         {399.99999, 400},
                         {400.5, 400},       {401.5, 402},      {-0.4, 0},        {-3, 0},
-                        {2147483646.4, 2147483646}, {2147483646.5, 2147483646}, {2147483647.0, max},
+                        {3.5, 4},           {4.5, 4},          {1234567.5, 1234568},
+                        {0.49999999999999994, 0},  // the largest double below a half
+                        {5e-324, 0},               // the smallest positive double
+                        {2147483646.4, 2147483646}, {2147483646.5, 2147483646},
+                        {2147483646.7, max},  // rounds up onto the top itself
+                        {2147483647.0, max}, {2147483648.0, max},
                         {1e10, max},        {inf, max},        {-inf, 0},        {nan, 0}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(valueTableRow(c.tenfold), c.row) << c.tenfold;
-    const std::int32_t shared = std::max(saturateRound<std::int32_t>(c.tenfold), 0);
-    EXPECT_EQ(valueTableRow(c.tenfold), shared) << c.tenfold;
-  }
+  for (const Case& c : cases) EXPECT_EQ(valueTableRow(c.tenfold), c.row) << c.tenfold;
 }
 
 TEST_F(OptionEngineTest, PriceOptionLimits) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -92,15 +94,31 @@ void expectInsidePanels(AppState& s, int least) {
   EXPECT_GT(checked, least);
 }
 
+// The fixed-pitch face of the fonts the program requires (fonts-liberation2), registered
+// from its file beside Liberation Sans so that the face is there whatever fontconfig would
+// substitute; where a system keeps it elsewhere, the installed family. The font dialog
+// hands the printout an installed family, never an alias such as "Courier".
+std::string printerFace() {
+  const QString family = QStringLiteral("Liberation Mono");
+  const int id = QFontDatabase::addApplicationFont(QUORVANE_FONT_DIR "/LiberationMono-Regular.ttf");
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  if (families.contains(family) || QFontDatabase::families().contains(family))
+    return family.toStdString();
+  return {};
+}
+
 // Each printed text, blanks at its end left out, ends before the next text on its line.
 void expectColumnsClear(const PrintedPage& page) {
-  // The font as the print job sets it: at 300 dots an inch the height in dots is its
-  // pixel size, and a fixed-pitch face stands in when the face is missing.
+  // The font as the print job selects it: the page's face with a fixed-pitch fallback, its
+  // em height in 300 dpi dots as the pixel size, weight and italic; advances unrounded as
+  // on a printer's high resolution. The face must be the page's own, not a stand-in.
   QFont font(QString::fromStdString(page.font.face));
   font.setStyleHint(QFont::TypeWriter);
   font.setPixelSize(std::max(1, page.fontHeightDots));
+  font.setWeight(static_cast<QFont::Weight>(page.font.weight));
   font.setItalic(page.font.italic);
-  const QFontMetrics metrics(font);
+  ASSERT_EQ(QFontInfo(font).family().toStdString(), page.font.face);
+  const QFontMetricsF metrics(font);
   std::map<int, std::map<int, std::string>> lines;  // y, then x
   for (const PlacedText& t : page.texts) lines[t.y][t.x] = t.text;
   int checked = 0;
@@ -114,8 +132,8 @@ void expectColumnsClear(const PrintedPage& page) {
       text.erase(text.find_last_not_of(' ') + 1);
       const std::string& after = next->second;
       const std::string lead = after.substr(0, std::min(after.size(), after.find_first_not_of(' ')));
-      const int right = it->first + metrics.horizontalAdvance(QString::fromStdString(text));
-      const int nextInk = next->first + metrics.horizontalAdvance(QString::fromStdString(lead));
+      const double right = it->first + metrics.horizontalAdvance(QString::fromStdString(text));
+      const double nextInk = next->first + metrics.horizontalAdvance(QString::fromStdString(lead));
       EXPECT_LT(right, nextInk) << "\"" << it->second << "\" at " << it->first << "," << y
                                 << " runs into \"" << after << "\" at " << next->first;
       ++checked;
@@ -143,13 +161,16 @@ TEST_P(WarrantFit, WidestNameStaysInsideTheResultsBar) {
   expectInsidePanels(*s, 60);
 }
 
-// The print question asks for Courier at 10 to 12 characters an inch: 10 and 12 points.
+// The print question asks for Courier at 10 to 12 characters an inch: 10 and 12 points of
+// its metric twin.
 TEST_P(WarrantFit, PrintedTextsStayOutOfTheNextColumn) {
+  const std::string face = printerFace();
+  ASSERT_FALSE(face.empty()) << "Liberation Mono is neither in " QUORVANE_FONT_DIR " nor installed";
   for (int points : {10, 12}) {
-    SCOPED_TRACE(testing::Message() << "Courier " << points << " pt");
+    SCOPED_TRACE(testing::Message() << face << " " << points << " pt");
     platform.queueAnswer(3);
     platform.queuePrint(std::string());
-    platform.queuePrinterFont(PrinterFont{"Courier", points, 400, false});
+    platform.queuePrinterFont(PrinterFont{face, points, 400, false});
     printOrCopy(*s);
     ASSERT_FALSE(platform.printedPages().empty());
     expectColumnsClear(platform.printedPages().back());

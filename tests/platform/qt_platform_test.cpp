@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -96,14 +97,24 @@ EventKind waitEvent(QtPlatform& p, int ms = 10'000) {
   return kind;
 }
 
+// Pauses of one tick (55 ms) until done() holds or ms have passed; whether it holds. A
+// loaded machine (ctest -j) may take long for what is quick alone, so the deadline is
+// generous and only a failure ever waits for it.
+bool pauseUntil(QtPlatform& p, const std::function<bool()>& done, int ms = 10'000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > ms) return false;
+    p.pause(1);
+  }
+  return true;
+}
+
 struct Opened {
   QtPlatform p;
   Opened() {
     p.openWindow("Quorvane");
-    p.pause(1);
-    // At most about ten seconds (pauses of 55 ms) for the window to show.
-    for (int i = 0; i < 200 && !p.window().isVisible(); ++i) p.pause(1);
-    EXPECT_TRUE(p.window().isVisible()) << "the window did not show";
+    EXPECT_TRUE(pauseUntil(p, [&] { return p.window().isVisible(); })) << "the window did not show";
   }
 };
 
@@ -151,13 +162,16 @@ TEST(QtPlatformEvents, ClicksCarryTheirOwnPositionAndButtons) {
 
 TEST(QtPlatformEvents, PauseKeepsCloseAndRepaintButNotClicks) {
   Opened o;
+  // The events arrive while the program pauses, however late the timer fires.
+  bool sent = false;
   later(20, [&] {
     sendMouse(o.p, QEvent::MouseButtonPress, {5, 6}, Qt::LeftButton, Qt::LeftButton);
     closeBox(o.p);
     closeBox(o.p);  // a second request while one waits adds nothing
     sendMouse(o.p, QEvent::MouseMove, {7, 8}, Qt::NoButton, Qt::LeftButton);
+    sent = true;
   });
-  o.p.pause(3);
+  ASSERT_TRUE(pauseUntil(o.p, [&] { return sent; })) << "the timer never fired";
   // The pause followed the mouse without reporting a click.
   EXPECT_EQ(o.p.mousePosition().x, 7);
   EXPECT_EQ(o.p.mousePosition().y, 8);

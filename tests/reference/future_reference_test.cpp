@@ -1,17 +1,21 @@
-// Seeded futures against the cost-of-carry formula written out here: the fair price, every
-// row of the value table and the implied rate.
+// Seeded futures against QuantLib: the fair price and every row of the value table against
+// the forward price of the carried spot on a flat QuantLib discount curve, the implied rate
+// against QuantLib's implied rate, and the round trip from a grid rate to its fair price and
+// back.
 //
-// The engine carries the part c = (100 - discount) / 100 of the spot price S at the rate r,
-// compounded once a year, over the life T in years of 365 days:
-//   F = S + S c ((1 + r)^T - 1),
-// and the part that bears no carrying costs stays at S. (1 + r)^T is QuantLib's compound
-// factor of InterestRate(r, Actual/365, Compounded, Annual); its implied rate inverts it.
+// The forward is the textbook no-arbitrage one: the part c = (100 - discount) / 100 of the
+// spot S that bears carrying costs is financed to the settlement date, so it is worth
+// c S / D there, D the discount factor to that date; the rest stays at (1 - c) S. D comes
+// from a QuantLib FlatForward curve at the rate r, compounded once a year, Actual/365, read
+// at the settlement date a whole number of days ahead. Nothing here writes the engine's
+// growth formula out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ql/interestrate.hpp>
+#include <ql/termstructures/yield/flatforward.hpp>
 #include <ql/time/daycounters/actual365fixed.hpp>
 
 #include "futures/future_engine.h"
@@ -22,20 +26,26 @@ namespace {
 
 namespace ql = QuantLib;
 
-double compoundFactor(double rate, double T) {
-  return ql::InterestRate(rate, ql::Actual365Fixed(), ql::Compounded, ql::Annual).compoundFactor(T);
+const ql::Date kQlToday(15, ql::June, 2026);
+
+// QuantLib's discount factor to `days` ahead on a flat curve at `rate` (annual, Actual/365).
+double discountFactor(double rate, int days) {
+  const ql::FlatForward curve(kQlToday, rate, ql::Actual365Fixed(), ql::Compounded, ql::Annual);
+  return curve.discount(kQlToday + days);
 }
 
-double carryPrice(double spot, double carry, double rate, double T) {
-  return spot + spot * carry * (compoundFactor(rate, T) - 1);
+// The forward of the spot: the carried part financed to settlement, the rest as it is.
+double forwardPrice(double spot, double carry, double discount) {
+  return carry * spot / discount + (1 - carry) * spot;
 }
 
-// pow against QuantLib's pow and a few products: about 1e-15 of the price; 1e-11 covers it.
+// Two routes to one figure (a division by the discount factor against the engine's power):
+// about 1e-15 of the price; 1e-11 covers it.
 constexpr double kArithmetic = 1e-11;
 constexpr double kGrid = 0.001;  // the implied rate's grid
 constexpr double kLowestRate = -0.5, kHighestRate = 0.5;
 
-TEST(FutureReference, PriceRowsAndImpliedRateAgainstTheCarryFormula) {
+TEST(FutureReference, PriceRowsAndImpliedRateAgainstQuantLib) {
   reference::SeededDraws draw(20241231);
   double worstRow = 0, worstGridDistance = 0;
   int clamped = 0;
@@ -43,11 +53,13 @@ TEST(FutureReference, PriceRowsAndImpliedRateAgainstTheCarryFormula) {
     const double spot = std::exp(draw.uniform(std::log(10.0), std::log(9000.0)));  // both grids
     const int discount = draw.oneIn(3) ? 0 : draw.whole(1, 50);
     const double carry = (100 - discount) / 100.0;
-    const double T = draw.uniform(0.02, 3.0);
+    const int days = draw.whole(7, 1095);
+    const double T = days / 365.0;
     const bool implied = draw.oneIn(2);
     const double rate = draw.uniform(-0.1, 0.2);
     const double price = spot * draw.uniform(0.85, 1.3);
-    SCOPED_TRACE(testing::Message() << "spot " << spot << " discount " << discount << " T " << T);
+    SCOPED_TRACE(testing::Message() << "spot " << spot << " discount " << discount << " days "
+                                    << days);
 
     FutureRecord f;
     f.spotPrice = spot;
@@ -60,12 +72,13 @@ TEST(FutureReference, PriceRowsAndImpliedRateAgainstTheCarryFormula) {
     valueFuture(f, st);
 
     if (!implied) {
-      const double expected = carryPrice(spot, carry, rate, T);
+      const double expected = forwardPrice(spot, carry, discountFactor(rate, days));
       EXPECT_NEAR(f.futurePrice, expected, kArithmetic * expected);
     } else {
-      // The exact rate solves S + S c (g - 1) = F for the compound factor g. The engine's
-      // search walks a grid of 0.1 %: for a future above the spot it stops at the grid rate
-      // at or below the exact one, below the spot at the one at or above it, so
+      // The exact rate makes the carried part grow by g = 1 + (F / S - 1) / c; QuantLib's
+      // impliedRate turns the compound factor g back into an annual rate. The engine's
+      // search walks a grid of 0.1 %: for a future above the spot it stops at the grid
+      // rate at or below the exact one, below the spot at the one at or above it, so
       // 0 <= |exact - engine| < 0.001 on the right side; outside -50 % ... 50 % it clamps.
       const double g = 1 + (price / spot - 1) / carry;  // > 0: price >= 0.85 S, carry >= 0.5
       const double exact =
@@ -84,21 +97,51 @@ TEST(FutureReference, PriceRowsAndImpliedRateAgainstTheCarryFormula) {
       }
     }
 
-    // Row i = 10 x the future price at the spot i x step, rounded: within half a unit.
-    const double g = compoundFactor(st.futureValuationRate, T);
+    // The forward is proportional to the spot: row i = 10 x (i x step) x F / S at the rate
+    // the valuation ended on, rounded, so within half a unit of QuantLib's figure.
+    const double ratio = forwardPrice(1, carry, discountFactor(st.futureValuationRate, days));
     const int step = spot < 165 ? 1 : 10;
     ASSERT_EQ(f.futureSpotStep, step);
     for (int i = 1; i <= 1000; ++i) {
-      const double x = static_cast<double>(i) * step;
-      const double tenfold = 10 * (x + x * carry * (g - 1));
+      const double tenfold = 10.0 * i * step * ratio;
       const double diff = std::abs(f.valueTable[i] - tenfold);
       worstRow = std::max(worstRow, diff);
       EXPECT_LE(diff, 0.5 + kArithmetic * tenfold) << "row " << i;
     }
   }
-  std::printf("futures: rows within %.6f of 10 x the carry price; implied rates up to %.6f "
+  std::printf("futures: rows within %.6f of 10 x QuantLib's forward; implied rates up to %.6f "
               "from the exact rate on the grid's side, %d clamped\n",
               worstRow, worstGridDistance, clamped);
+}
+
+// A grid rate gives a fair price, and that price implies the same rate again: the
+// valuation and the search agree with each other without any formula written here.
+TEST(FutureReference, GridRateFairPriceAndImpliedRateRoundTrip) {
+  reference::SeededDraws draw(20250101);
+  for (int n = 0; n < 600; ++n) {
+    const double spot = std::exp(draw.uniform(std::log(10.0), std::log(9000.0)));
+    const int discount = draw.oneIn(3) ? 0 : draw.whole(1, 99);
+    const double T = draw.whole(7, 1095) / 365.0;
+    const double rate = draw.whole(-100, 200) / 1000.0;  // -10 % ... 20 % on the grid
+    SCOPED_TRACE(testing::Message() << "spot " << spot << " discount " << discount << " T " << T
+                                    << " rate " << rate);
+    FutureRecord f;
+    f.spotPrice = spot;
+    f.discountPercent = static_cast<std::int16_t>(discount);
+    f.futureComputeMode = 1;
+    f.lifeUsed = T;
+    FutureEngineState st;
+    st.futureValuationRate = rate;
+    valueFuture(f, st);
+    const double fair = f.futurePrice;
+    ASSERT_EQ(fair > spot, rate > 0);  // the carry raises the price with a positive rate
+
+    f.futureComputeMode = 2;
+    st.futureValuationRate = 0.07;  // anything else
+    valueFuture(f, st);
+    EXPECT_NEAR(st.futureValuationRate, rate, 1e-12);
+    EXPECT_EQ(f.futurePrice, fair);
+  }
 }
 
 }  // namespace

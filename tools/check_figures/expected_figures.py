@@ -6,11 +6,57 @@ raised by OFFSET units of 1e-8, linear in between with a truncated slope, read a
 rounded to 0.001), the program's day count (months of 30.43 days, 365-day years) and
 the carry rule. Run with an offset of 44 and of 100 to see how far the table's stored
 constants can move a figure:  python3 expected_figures.py 44
+
+With --check TESTS (the tests/ folder) it also reads the figures the C++ tests expect and
+compares each with its own, within the test's tolerance; it ends with status 1 when one
+differs or can no longer be found (ctest's expected_figures_test runs it so):
+    python3 expected_figures.py --check ../../tests
 """
 import math
+import os
+import re
 import sys
 
-OFFSET = int(sys.argv[1]) if len(sys.argv) > 1 else 72
+args = sys.argv[1:]
+CHECK_DIR = None
+if "--check" in args:
+    i = args.index("--check")
+    CHECK_DIR = args[i + 1]
+    del args[i:i + 2]
+OFFSET = int(args[0]) if args else 72
+
+# (test file, anchor, pattern, own figure, tolerance): the first match of the pattern after
+# the anchor; its group 1 is the test's figure, group 2 (when present) the test's tolerance.
+CHECKS = []
+
+
+def expect(path, anchor, pattern, figure, tol=0.0):
+    CHECKS.append((path, anchor, pattern, figure, tol))
+
+
+def run_checks(folder):
+    bad = 0
+    for path, anchor, pattern, figure, tol in CHECKS:
+        with open(os.path.join(folder, path), encoding="utf-8") as f:
+            text = f.read()
+        start = text.find(anchor)
+        m = re.compile(pattern).search(text, start) if start >= 0 else None
+        if m is None:
+            print(f"NOT FOUND {path}: {pattern!r} after {anchor!r}")
+            bad += 1
+            continue
+        test_figure = m.group(1)
+        if isinstance(figure, str):
+            ok = test_figure == figure
+        else:
+            if m.re.groups >= 2 and m.group(2):
+                tol = max(tol, eval(m.group(2), {}))  # the test's own bound, e.g. 0.01 + 1e-12
+            ok = abs(float(test_figure) - figure) <= tol + 1e-12
+        print(f"{'ok       ' if ok else 'DIFFERENT'} {path}: test {test_figure}, here {figure}"
+              + (f" (within {tol:g})" if not isinstance(figure, str) else ""))
+        bad += not ok
+    print(f"{len(CHECKS) - bad} of {len(CHECKS)} figures agree")
+    return bad == 0
 
 
 def Phi(x):
@@ -75,41 +121,124 @@ def report(title, S, K, W, a, typ, rate, T, div=0):
     vp, sig, cf, b = implied(S, K, W, a, typ, rate, T, div)
     rows, raw, step = table(S, K, a, typ, T, b, sig, cf)
     print(f"== {title}: implied volatility {vp} %, calibration factor {cf:.6f}, step {step}")
-    return sig, cf, b, rows, raw
+    return vp, sig, cf, b, rows, raw
 
+
+# A figure in a C++ source: a number, then the test's tolerance.
+NUM = r"([-+]?\d+(?:\.\d+)?(?:e[-+]?\d+)?)"
+TOL = r"([-+\de. ]+)"
+OE = "options/option_engine_test.cpp"
+WW = "options/warrant_whatif_test.cpp"
+CE = "combinations/combination_engine_test.cpp"
+FE = "futures/future_engine_test.cpp"
+BS = "bonds/bond_screen_test.cpp"
 
 today = daynum(15, 6)
 T = life(15, 12, 2024, today, 2024)
-sig, cf, b, rows, raw = report("worked call", 1000, 1000, 40, 1, 2, 0.07, T)
+vp, sig, cf, b, rows, raw = report("worked call", 1000, 1000, 40, 1, 2, 0.07, T)
+vega = price(1000, 1000, T, b, sig + 0.01, False, False) / cf - 40
+theta = (price(1000, 1000, T - 7 / 365, b, sig, False, False) / cf - 40) / 7
 print("rows 95..105", rows[95:106], "delta", (rows[101] - rows[99]) / 200)
-print("vega", price(1000, 1000, T, b, sig + 0.01, False, False) / cf - 40)
-print("theta", (price(1000, 1000, T - 7 / 365, b, sig, False, False) / cf - 40) / 7)
+print("vega", vega)
+print("theta", theta)
+at = "TEST_F(OptionEngineTest, WorkedCallExample)"
+expect(OE, at, r"EXPECT_EQ\(state\.volatilityPercent, (\d+)\)", str(vp))
+expect(OE, at, r"EXPECT_NEAR\(state\.calibrationFactor, " + NUM + ", " + TOL + r"\)", cf)
+expect(OE, at, r"rows\[\] = \{([\d, ]+)\}", ", ".join(str(v) for v in rows[95:106]))
+expect(OE, at, r"EXPECT_DOUBLE_EQ\(optionDelta\(r\), " + NUM + r"\)", (rows[101] - rows[99]) / 200)
+expect(OE, at, r"EXPECT_NEAR\(state\.resultVega, " + NUM + ", " + TOL + r"\)", vega)
+expect(OE, at, r"EXPECT_NEAR\(state\.resultTheta, " + NUM + ", " + TOL + r"\)", theta)
 
 T1 = life(16, 6, 2024, today, 2024)
-sig, cf, b, rows, raw = report("one day left, W 12", 1000, 1000, 12, 1, 2, 0.07, T1)
-print("theta", price(1000, 1000, T1 - 1 / 365, b, sig, False, False) / cf - 12)
+vp, sig, cf, b, rows, raw = report("one day left, W 12", 1000, 1000, 12, 1, 2, 0.07, T1)
+theta1 = price(1000, 1000, T1 - 1 / 365, b, sig, False, False) / cf - 12
+print("theta", theta1)
+at = "OneDayLeftIsRaisedToTheMinimumLifeAndThetaStepsOneDay"
+expect(OE, at, r"EXPECT_EQ\(state\.volatilityPercent, (\d+)\)", str(vp))
+expect(OE, at, r"EXPECT_NEAR\(state\.resultTheta, " + NUM + ", " + TOL + r"\)", theta1)
 
-sig, cf, b, rows, raw = report("top row, S 10000 K 5000 W 5200", 10000, 5000, 5200, 1, 2, 0.07, T)
+vp, sig, cf, b, rows, raw = report("top row, S 10000 K 5000 W 5200", 10000, 5000, 5200, 1, 2, 0.07, T)
 print("rows 999, 1000", rows[999], rows[1000], "delta", (rows[1000] - rows[999]) / 100)
+at = "TEST_F(OptionEngineTest, DeltaAtTheTopRowIsOneSided)"
+expect(OE, at, r"EXPECT_EQ\(state\.volatilityPercent, (\d+)\)", str(vp))
+expect(OE, at, r"EXPECT_NEAR\(optionDelta\(r\), " + NUM + ", " + TOL + r"\)", (rows[1000] - rows[999]) / 100)
 
-sig, cf, b, rows, raw = report("combination call 165.04, K 160, W 10", 165.04, 160, 10, 1, 2, 0.07, T)
+vp, sig, cf, b, rows, raw = report("combination call 165.04, K 160, W 10", 165.04, 160, 10, 1, 2, 0.07, T)
 print("rows", {m: rows[m] for m in (1, 2, 10, 11, 16, 17, 18, 25, 26)}, "row 26 raw", round(raw[26], 3))
+# Four calls read on the combination's grid of 1: the price 10 m falls on the call's row m,
+# 10 m + 5 halfway between rows m and m + 1.
+at = "The call at 165.04 (K 160, W 10)"
+for price_at in (10, 15, 100, 105, 160, 165, 170, 175, 250, 255):
+    m = price_at // 10
+    value = 4 * rows[m] / 10 if price_at % 10 == 0 else 4 * (rows[m] + rows[m + 1]) / 20
+    expect(CE, at, r"\{" + str(price_at) + ", " + NUM + r"\}", value, 1e-9)
 
 T26 = life(15, 12, 2026, daynum(15, 6), 2026)
-sig, cf, b, rows, raw = report("what-if scroll, S = K = 5, W 0.5", 5, 5, 0.5, 1, 2, 0.07, T26)
+vp, sig, cf, b, rows, raw = report("what-if scroll, S = K = 5, W 0.5", 5, 5, 0.5, 1, 2, 0.07, T26)
 print("row 250", rows[250], "raw", round(raw[250], 3), "net", rows[250] / 10 - 0.5)
+expect(WW, "TEST_F(WarrantWhatIf, ScrollingStopsAtBothEndsOfTheGrid)", r'EXPECT_EQ\(line\(20\), "([^"]*)"\)',
+       f"250.0 | {rows[250] / 10:.1f} | {rows[250] / 10 - 0.5:.1f} | <none>")
+# The printout's net at S = K = 1000 after the what-if, shown to the cent; a figure
+# that is an exact half here may show either way in the program's doubles.
+at = "const Case cases[] = {\n      {2, false, false,"
 for typ, W in ((2, 40), (1, 25), (3, 25)):
     rw, rr, _ = table(1000, 1000, 1, typ, T26 - 4 / 52, 0.055, 0.30, 1.0)
+    net, with_expenses = rw[100] / 10 - W, rw[100] / 10 - W - (W * 1.5 / 100 + 10)
     print(f"what-if 30 %, 5.5 %, 4 weeks, type {typ}: row 100 {rw[100]} (raw {rr[100]:.3f}),",
-          f"net {rw[100] / 10 - W:.3f}, with expenses {rw[100] / 10 - W - (W * 1.5 / 100 + 10):.3f}")
+          f"net {net:.3f}, with expenses {with_expenses:.3f}")
+    if typ != 1:
+        expect(WW, at, r"\{" + str(typ) + r", false, true, \" *" + NUM + r"\"\}", net, 0.005)
+    if typ != 3:
+        expect(WW, at, r"\{" + str(typ) + r", true, true, \" *" + NUM + r"\"\}", with_expenses, 0.005)
 
-print("== futures: exact implied rate (1 + (F / S - 1) / k) ^ (1 / T) - 1 and row 100 at the grid rate")
-for S, disc, F, T, grid in ((1000, 0, 1030, 0.5, 0.060), (1000, 0, 990, 0.5, -0.019), (1000, 0, 1015, 0.5, 0.030),
-                           (1000, 0, 985, 0.5, -0.029), (1000, 50, 1030, 0.5, 0.123), (1000, 0, 1300, 0.5, 0.5),
-                           (1000, 0, 600, 0.5, -0.5), (1000, 90, 50, 0.5, -0.5), (1, 0, 1, 3.0, 0.0)):
+print("== futures: exact implied rate (1 + (F / S - 1) / k) ^ (1 / T) - 1, the grid rate on the",
+      "side the search stops at, row 100 there")
+at = "TEST(FutureEngine, ImpliedRateOnTheTenthPercentGrid)"
+for S, disc, F, T in ((1000, 0, 1030, 0.5), (1000, 0, 990, 0.5), (1000, 0, 1015, 0.5), (1000, 0, 985, 0.5),
+                      (1000, 0, 1000, 0.5), (1000, 50, 1030, 0.5), (1000, 0, 1300, 0.5), (1000, 0, 100000, 0.5),
+                      (1000, 0, 600, 0.5), (1000, 90, 50, 0.5), (1, 0, 1, 3.0)):
     k = (100 - disc) / 100
     base = 1 + (F / S - 1) / k
-    exact = base ** (1 / T) - 1 if base > 0 else float("nan")
+    exact = base ** (1 / T) - 1 if base > 0 else -1.0
+    # Below the grid rate for a future above the spot, above it below the spot; +-50 % at most.
+    grid = math.floor(exact * 1000 + 1e-9) / 1000 if F >= S else math.ceil(exact * 1000 - 1e-9) / 1000
+    grid = min(0.5, max(-0.5, grid))
     x = 1000 if S >= 165 else 100
-    print(f"S {S} discount {disc} F {F}: exact {exact:.6f}, grid {grid}, row 100 {10 * (x + x * k * ((1 + grid) ** T - 1)):.3f}")
-print("1000 x 1.06 ^ (182.58 / 365) =", 1000 * 1.06 ** (182.58 / 365))
+    row = round(10 * (x + x * k * ((1 + grid) ** T - 1)))
+    print(f"S {S} discount {disc} F {F}: exact {exact:.6f}, grid {grid}, row 100 {row}")
+    lead = r"\{" + f"{S}, {disc}, {F}, " + re.escape(f"{T}") + ", "
+    expect(FE, at, lead + NUM, grid, 1e-12)
+    expect(FE, at, lead + r"[-\d.]+, (\d+),", str(row))
+
+at = "TEST(FutureEngine, FairPriceWorkedExamples)"
+for S, disc, r, T in ((1000, 0, 0.06, 0.5), (1000, 20, 0.08, 0.5), (1000, 0, 0.10, 2.0),
+                      (1000, 50, 0.44, 0.5), (1000, 25, -0.19, 0.5)):
+    k = (100 - disc) / 100
+    fair = S + S * k * ((1 + r) ** T - 1)
+    print(f"fair price S {S} discount {disc} rate {r} life {T}: {fair:.7f}")
+    expect(FE, at, r"\{" + re.escape(f"{S}, {disc}, {r:.2f}, {T}, ") + NUM + ", " + TOL + ",", fair)
+fair = 1000 * 1.06 ** (182.58 / 365)
+print("1000 x 1.06 ^ (182.58 / 365) =", fair)
+expect(FE, "TEST(FutureEngine, FullGoReturnsFromModeTwo)", r"EXPECT_NEAR\(f\.futurePrice, " + NUM + ", " + TOL + r"\)", fair)
+
+print("== bonds: the value table's rows, redemption R and coupon C over n whole years, truncated to cents")
+
+
+def bond_row(R, C, n, rate):
+    q = (1 + rate) ** n
+    return math.floor((C * (1 - 1 / q) / rate + R / q) * 100 + 1e-9) / 100
+
+
+at = "TEST_F(BondScreenTest, WhatIfCurveLiesWhereTheTableRowsPutIt)"
+for R, C, n, rate in ((1000, 0, 5, 0.05), (250, 10, 10, 0.10)):
+    row = bond_row(R, C, n, rate)
+    print(f"R {R} C {C} {n} years at {rate:.2f}: {row:.2f}")
+    expect(BS, at, r"\{" + f"{R}, {C}, {2026 + n}, {round(rate * 100)}, " + r'"([\d.]+)"\}', f"{row:.2f}")
+at = "TEST_F(BondScreenTest, PrintedZeroBondShortenedAndTopOfTheTable)"
+for rate, y in ((0.065, "760"), (0.05, "760 + 15 * 60"), (0.035, "760 + 30 * 60")):
+    expect(BS, at, r"page\.at\(\{700, " + re.escape(y) + r"\}\), \" *([\d.]+)\"\)", f"{bond_row(1000, 0, 5, rate):.2f}")
+expect(BS, at, r"page\.at\(\{700, 860 \+ 15 \* 60\}\), \" *([\d.]+)\"\)", f"{bond_row(1000, 0, 4, 0.05):.2f}")
+
+if CHECK_DIR is not None:
+    print("== the figures in the C++ tests")
+    sys.exit(0 if run_checks(CHECK_DIR) else 1)
