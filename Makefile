@@ -2,7 +2,7 @@
 # Both install what is missing from Debian's archive first, then build into build/.
 
 APT_PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev \
-                libbenchmark-dev fonts-liberation2 fontconfig libgl1-mesa-dev libquantlib0-dev
+                libbenchmark-dev fonts-liberation2 fontconfig libgl1-mesa-dev libquantlib0-dev python3
 # The desktop tests: the installed files' validators, and a real X screen with a monitor size.
 APT_PACKAGES += desktop-file-utils appstream xvfb x11-xserver-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
