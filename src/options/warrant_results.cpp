@@ -5,6 +5,7 @@
 #include "controls/draw.h"
 #include "controls/format.h"
 #include "controls/screen_layout.h"
+#include "options/option_engine.h"
 #include "options/warrant_inputs.h"
 #include "shell/date_dialog.h"
 
@@ -48,8 +49,7 @@ void resultsLine(AppState& s, const OptionRecord& r) {
   const auto put = [&](int x, int nextX, double v, int w, int d) {
     drawFigure(c, x, lineY, nextX - x, v, w, d, colour::yellow, colour::black);
   };
-  const double S = r.underlyingPrice, W = r.warrantPrice, a = r.assetsPerWarrant;
-  const double gearing = S / W * a;
+  const double S = r.underlyingPrice, W = r.warrantPrice;
   const bool call = r.optionType == 2;
   put(4, 68, S, 7, 1);
   put(68, 140, W, 7, 1);
@@ -57,8 +57,7 @@ void resultsLine(AppState& s, const OptionRecord& r) {
   put(218, 263, r.delta, 5, 2);
   put(263, 308, r.vega, 5, 2);
   put(308, 353, r.theta, 6, 2);
-  if (call) put(353, premiumX, gearing, 6, 1);
-  else put(353, premiumX, -gearing, 7, 1);
+  put(353, premiumX, optionGearing(r), call ? 6 : 7, 1);
   if (call) {
     const int percentWidth = c.textWidth(" %");
     c.text(premiumX, lineY,
