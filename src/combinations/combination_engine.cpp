@@ -6,6 +6,7 @@
 
 #include "bonds/bond_engine.h"
 #include "common/saturate.h"
+#include "common/trade_expenses.h"
 #include "futures/future_engine.h"
 #include "options/option_engine.h"
 
@@ -35,8 +36,7 @@ double underlying(const CombinationContext& ctx) { return ctx.optionSlots[0].und
 
 double expensesOf(double price, std::int32_t count, double percent, double fixed,
                   double minimum) {
-  const double e = price * std::abs(static_cast<double>(count)) * percent / 100 + fixed;
-  return minimum > e ? minimum : e;
+  return tradeExpenses(price * std::abs(static_cast<double>(count)), percent, fixed, minimum);
 }
 
 std::int32_t rateTenthsOf(double ratePercent) {

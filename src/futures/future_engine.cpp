@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/saturate.h"
+#include "common/trade_expenses.h"
 
 namespace qv {
 
@@ -67,9 +68,8 @@ void valueFuture(FutureRecord& future, FutureEngineState& state) {
     } else {
       future.futurePrice = spot + spot * carry * growth(state.futureValuationRate, life);
     }
-    future.expenses =
-        future.futurePrice * future.expensesPercent / 100 + future.expensesFixed;
-    if (future.expensesMinimum > future.expenses) future.expenses = future.expensesMinimum;
+    future.expenses = tradeExpenses(future.futurePrice, future.expensesPercent,
+                                    future.expensesFixed, future.expensesMinimum);
   }
 
   const double g = growth(state.futureValuationRate, life);
