@@ -55,6 +55,10 @@ double impliedRate(double spot, double f, double carry, double life) {
 
 }  // namespace
 
+double futureNetResult(const FutureRecord& future, double value) {
+  return value - future.futurePrice - future.expenses;
+}
+
 void valueFuture(FutureRecord& future, FutureEngineState& state) {
   const double spot = future.spotPrice;
   const double life = future.lifeUsed > 0 ? future.lifeUsed : 0.0;  // NaN and negative: 0

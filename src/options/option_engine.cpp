@@ -227,6 +227,20 @@ double optionRowDelta(const OptionRecord& r, int row) {
 
 double optionDelta(const OptionRecord& r) { return optionRowDelta(r, optionCurrentRow(r)); }
 
+double optionNetResult(const OptionRecord& r, double value) {
+  return value - r.warrantPrice - r.expenses;
+}
+
+double optionPremiumPercent(const OptionRecord& r) {
+  return r.intrinsicLessPrice * -100 / r.underlyingPrice;
+}
+
+double optionPremiumPerYearPercent(const OptionRecord& r) {
+  return r.lossPerYear * -100 / r.underlyingPrice;
+}
+
+double optionInterestPerYear(const OptionRecord& r) { return r.yearlyAmount - r.lossPerYear; }
+
 double optionGearing(const OptionRecord& r) {
   const double W = r.warrantPrice;
   const double gearing = W > 0 ? r.underlyingPrice / W * r.assetsPerWarrant : 0.0;

@@ -74,6 +74,19 @@ double optionRowDelta(const OptionRecord& record, int row);
 // The delta at the current row (optionCurrentRow): 0 for a record never valued.
 double optionDelta(const OptionRecord& record);
 
+// Net result of one warrant bought now at warrantPrice with its expenses (both currency per
+// warrant), when the warrant is worth `value`: value - warrantPrice - expenses.
+double optionNetResult(const OptionRecord& record, double value);
+
+// The premium of a call in % of the underlying's price, from the results of an implied-mode
+// valuation: -intrinsicLessPrice x 100 / S, and the same per year, -lossPerYear x 100 / S.
+double optionPremiumPercent(const OptionRecord& record);
+double optionPremiumPerYearPercent(const OptionRecord& record);
+
+// What holding the warrant instead of the underlying saves in interest per year, per unit
+// of underlying: yearlyAmount - lossPerYear.
+double optionInterestPerYear(const OptionRecord& record);
+
 // Gearing: the underlying's price over the warrant's, per unit of underlying,
 // S / W x assetsPerWarrant, negated for a put (optionIsPut). A warrant price that is not
 // positive gives 0 (-0 for a put).

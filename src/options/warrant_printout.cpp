@@ -86,14 +86,14 @@ void printWarrant(AppState& s, PrintJob& page) {
     put(leftLabel, 780, warrant(27));
   } else {
     put(leftLabel, 780, warrant(30));
-    put(leftValue, 780, fittedFixed(r.intrinsicLessPrice * -100 / S, 9, 2) + " %");
+    put(leftValue, 780, fittedFixed(optionPremiumPercent(r), 9, 2) + " %");
     put(rightLabel, 780, warrant(31));
-    put(rightValue, 780, fittedFixed(r.lossPerYear * -100 / S, 9, 2) + " %");
+    put(rightValue, 780, fittedFixed(optionPremiumPerYearPercent(r), 9, 2) + " %");
   }
   put(leftLabel, 840, general(30));
   put(leftValue, 840, fittedFixed(r.yearlyYield * 100, 9, 2) + " %");
   put(leftLabel, 900, warrant(12));
-  put(leftValue, 900, fittedFixed(r.yearlyAmount - r.lossPerYear, 9, 2));
+  put(leftValue, 900, fittedFixed(optionInterestPerYear(r), 9, 2));
   put(rightLabel, 900, warrant(13));
   put(rightValue, 900, fittedFixed(r.lossPerYear, 9, 2));
   printRule(page, 950);
@@ -124,7 +124,7 @@ void printWarrant(AppState& s, PrintJob& page) {
     const double value = r.valueTable[i] / 10.0;
     put(priceColumn, y, fittedFixed(static_cast<double>(i) * step, 5, 0));
     put(valueColumn, y, fittedFixed(value, 7, 2));
-    put(netColumn, y, fittedFixed(value - W - r.expenses, 7, 2));
+    put(netColumn, y, fittedFixed(optionNetResult(r, value), 7, 2));
     if (i > 0 && i < r.rowCount) put(deltaColumn, y, fittedFixed(optionRowDelta(r, i), 7, 2));
   }
 

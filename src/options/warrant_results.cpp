@@ -61,9 +61,9 @@ void resultsLine(AppState& s, const OptionRecord& r) {
   if (call) {
     const int percentWidth = c.textWidth(" %");
     c.text(premiumX, lineY,
-           shownFigure(c, r.intrinsicLessPrice * -100 / S, 6, 1, yearlyX - premiumX - percentWidth) + " %  ");
+           shownFigure(c, optionPremiumPercent(r), 6, 1, yearlyX - premiumX - percentWidth) + " %  ");
     c.text(yearlyX, lineY,
-           shownFigure(c, r.lossPerYear * -100 / S, 6, 1, nameX - yearlyX - percentWidth) + " %  ");
+           shownFigure(c, optionPremiumPerYearPercent(r), 6, 1, nameX - yearlyX - percentWidth) + " %  ");
   } else {
     c.text(premiumX, lineY, std::string(18, ' '));
     c.text(yearlyX, lineY, std::string(18, ' '));
@@ -81,7 +81,7 @@ void actualValues(AppState& s, const OptionRecord& r) {
   c.text(x, 87, shownFigure(c, r.remainingLife, 9, 3, room));
   c.text(x, 117, shownFigure(c, r.impliedVolatility, 5, 0, room));
   c.text(x, 147, shownFigure(c, r.yearlyYield * 100, 8, 2, room));
-  c.text(x, 177, shownFigure(c, r.yearlyAmount - r.lossPerYear, 8, 2, room));
+  c.text(x, 177, shownFigure(c, optionInterestPerYear(r), 8, 2, room));
   c.text(x, 207, shownFigure(c, r.lossPerYear, 8, 2, room) + " ");
 }
 

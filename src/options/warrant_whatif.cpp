@@ -131,7 +131,7 @@ int drawWarrantWhatIfRows(AppState& s, int tableTop) {
     };
     figure(priceX, fittedNumber(static_cast<double>(row) * step, 7, 1));
     figure(valueX, fittedNumber(value, 7, 1));
-    figure(netX, fittedNumber(value - r.warrantPrice - r.expenses, 7, 1));
+    figure(netX, fittedNumber(optionNetResult(r, value), 7, 1));
     if (row < rows) figure(deltaX, fittedNumber(optionRowDelta(r, row), 5, 2));
   }
   return tableTop;
