@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "common/saturate.h"
 
@@ -44,9 +45,9 @@ double yieldAt(const BondRecord& bond, double p) {
 
 AnnuityFactors annuityFactors(double rate, double life) {
   const double growth = std::pow(1 + rate, life);
-  const double product = rate * growth;
-  const double annuity = std::isfinite(product) ? (growth - 1) / product : 1 / rate;
-  return {growth, annuity};
+  // For a positive rate the growth is positive: finite exactly when at most the largest double.
+  const bool finite = growth <= std::numeric_limits<double>::max();
+  return {growth, finite ? (growth - 1) / (rate * growth) : 1 / rate};
 }
 
 BondSensitivity bondSensitivity(const BondRecord& bond, int k, double zeroBondLife) {

@@ -11,9 +11,10 @@ namespace qv {
 // Growth and annuity factor at the yearly rate `rate` (a fraction, > 0) over `life` years
 // (a negative life gives a growth below 1 and a negative annuity). growth = (1 + rate)^life, 1 + rate rounded first, then the power; it may be
 // +infinity. annuity = (growth - 1) / (rate x growth), today's value of 1 paid at the end
-// of each year; when growth or rate x growth overflows it is the perpetual annuity
-// 1 / rate, so it is never NaN for a positive rate. 1 / growth, the discount of the
-// redemption, is then 0 as it should be.
+// of each year; when growth overflows it is the perpetual annuity 1 / rate, so it is
+// never NaN for a positive rate (rate x growth cannot overflow first for a rate up to 1;
+// the callers' rates stay below 0.61). 1 / growth, the discount of the redemption, is
+// then 0 as it should be.
 struct AnnuityFactors {
   double growth;
   double annuity;
