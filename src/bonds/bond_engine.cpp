@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "common/saturate.h"
 
@@ -42,6 +43,26 @@ double yieldAt(const BondRecord& bond, double p) {
 
 }  // namespace
 
+AnnuityFactors annuityFactors(double rate, double life) {
+  const double growth = std::pow(1 + rate, life);
+  // For a positive rate the growth is positive: finite exactly when at most the largest double.
+  const bool finite = growth <= std::numeric_limits<double>::max();
+  return {growth, finite ? (growth - 1) / (rate * growth) : 1 / rate};
+}
+
+BondSensitivity bondSensitivity(const BondRecord& bond, int k, double zeroBondLife) {
+  BondSensitivity result;
+  if (5 < k && k < 295) {
+    const auto& t = bond.valueTable;
+    const double base = t[k] != 0 ? t[k] : 1;
+    result.hasVola = true;
+    result.vola = (static_cast<double>(t[k - 5]) - t[k + 5]) / base * 100;
+    result.duration = result.vola * (1 + k / 1000.0);
+  }
+  if (!(bond.couponPerYear > 0)) result.duration = zeroBondLife;
+  return result;
+}
+
 void valueBond(BondRecord& bond) {
   const double r0 = bond.redemption;
   const double coupon = bond.couponPerYear;
@@ -52,11 +73,9 @@ void valueBond(BondRecord& bond) {
   t[0] = saturateCast<std::int32_t>((r0 + coupon * n) * 100);
   for (int i = 1; i <= kTopRow; ++i) {
     const double r = i / 1000.0;
-    const double q = std::pow(1 + r, n);  // the order written: 1 + r rounded, then the power
-    // An overflowing discount factor leaves the perpetual annuity 1 / r and no redemption.
-    const double a = std::isfinite(q) ? (q - 1) / (r * q) : 1 / r;
-    const double discounted = std::isfinite(q) ? 1 / q : 0.0;
-    const double value = r0 * (c * a + discounted);
+    // An overflowing growth leaves the perpetual annuity 1 / r and no redemption.
+    const AnnuityFactors f = annuityFactors(r, n);
+    const double value = r0 * (c * f.annuity + 1 / f.growth);
     t[i] = saturateCast<std::int32_t>(value * 100);
   }
 
@@ -71,16 +90,9 @@ void valueBond(BondRecord& bond) {
     rate = bond.marketRate;
   }
 
-  const int k = saturateRound<int>(rate * 1000);
-  if (5 < k && k < 295) {
-    const double base = t[k] != 0 ? t[k] : 1;
-    bond.vola = (static_cast<double>(t[k - 5]) - t[k + 5]) / base * 100;
-    bond.duration = bond.vola * (1 + k / 1000.0);
-  } else {
-    bond.vola = 0;
-    bond.duration = 0;
-  }
-  if (coupon == 0) bond.duration = bond.remainingLife;
+  const BondSensitivity at = bondSensitivity(bond, saturateRound<int>(rate * 1000), bond.remainingLife);
+  bond.vola = at.vola;
+  bond.duration = at.duration;
 }
 
 void computeBondFull(BondRecord& bond, const Today& today) {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "bonds/bond_engine.h"
 #include "bonds/bond_limits.h"
-#include "bonds/bond_rows.h"
+#include "bonds/bond_results.h"
 #include "common/saturate.h"
 #include "controls/figures.h"
 #include "output/printout_lines.h"
@@ -87,7 +88,7 @@ void printBond(AppState& s, PrintJob& page) {
   for (int i = k; i > k - tableRows; --i, y += rowPitch) {
     put(rateColumn, y, fittedFixed(i / 10.0, 5, 1));
     put(valueColumn, y, fittedFixed(r.valueTable[i] / 100.0, 8, 2));
-    const BondRow row = bondRow(r, i);
+    const BondSensitivity row = bondSensitivity(r, i, bondTableLife(r));
     if (!row.hasVola) continue;
     put(volaColumn, y, fittedFixed(row.vola, 7, 2));
     put(durationColumn, y, fittedFixed(row.duration, 7, 2));

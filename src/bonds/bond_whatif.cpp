@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "bonds/bond_engine.h"
 #include "bonds/bond_inputs.h"
 #include "bonds/bond_results.h"
-#include "bonds/bond_rows.h"
 #include "common/saturate.h"
 #include "controls/draw.h"
 #include "controls/figures.h"
@@ -96,7 +96,7 @@ void drawBondRows(AppState& s) {
     };
     put(rateX, formatNumber(k / 10.0, 6, 1));
     put(valueX, shownFigure(c, r.valueTable[k] / 100.0, 10, 2, volaX - valueX));
-    const BondRow row = bondRow(r, k);
+    const BondSensitivity row = bondSensitivity(r, k, bondTableLife(r));
     if (row.hasVola) {
       put(volaX, shownFigure(c, row.vola, 6, 2, durationX - volaX));
       put(durationX, shownFigure(c, row.duration, 6, 2, 48));

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "bonds/bond_engine.h"
 #include "common/saturate.h"
+#include "common/trade_expenses.h"
 #include "futures/future_engine.h"
 #include "options/option_engine.h"
 
@@ -34,8 +36,7 @@ double underlying(const CombinationContext& ctx) { return ctx.optionSlots[0].und
 
 double expensesOf(double price, std::int32_t count, double percent, double fixed,
                   double minimum) {
-  const double e = price * std::abs(static_cast<double>(count)) * percent / 100 + fixed;
-  return minimum > e ? minimum : e;
+  return tradeExpenses(price * std::abs(static_cast<double>(count)), percent, fixed, minimum);
 }
 
 std::int32_t rateTenthsOf(double ratePercent) {
@@ -152,9 +153,8 @@ double bondEndValueOf(const BondRecord& bond, const CombinationRecord& c) {
   if (!(y > 0.001)) y = 0.001;
   const double R = bond.redemption;
   const double cr = bond.couponPerYear / R;
-  const double g = std::pow(1 + y, L);
-  const double a = (g - 1) / (g * y);
-  const double P = cr * a * 100 + 100 / g;
+  const AnnuityFactors f = annuityFactors(y, L);
+  const double P = cr * f.annuity * 100 + 100 / f.growth;
   double V = P / 100 * R;
   if (bond.couponPerYear > 0) {
     const double t = c.whatIfWeeks / 52.0;

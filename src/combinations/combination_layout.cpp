@@ -8,6 +8,7 @@
 #include "controls/figures.h"
 #include "controls/format.h"
 #include "controls/screen_layout.h"
+#include "options/option_engine.h"
 
 namespace qv {
 
@@ -109,9 +110,7 @@ void drawOption(AppState& s, int j, const PositionFault& fault) {
   detail(s, 5, y0 + 37, s.text(G, 27) + num(o.impliedVolatility, 4, 0), 112);
   detail(s, 113, y0 + 37, s.text(G, 30) + num(o.yearlyYield * 100, 6, 2) + " %", 224);
   detail(s, 225, y0 + 37, s.text(W, 29), 279);
-  double g = o.warrantPrice > 0 ? o.underlyingPrice / o.warrantPrice * o.assetsPerWarrant : 0;
-  if (o.optionType != 2) g = -g;
-  detail(s, 280, y0 + 37, num(g, 6, 2));
+  detail(s, 280, y0 + 37, num(optionGearing(o), 6, 2));
 }
 
 void drawFuture(AppState& s, int k, const PositionFault& fault, bool inUse) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/saturate.h"
+#include "common/trade_expenses.h"
 
 namespace qv {
 
@@ -54,6 +55,10 @@ double impliedRate(double spot, double f, double carry, double life) {
 
 }  // namespace
 
+double futureNetResult(const FutureRecord& future, double value) {
+  return value - future.futurePrice - future.expenses;
+}
+
 void valueFuture(FutureRecord& future, FutureEngineState& state) {
   const double spot = future.spotPrice;
   const double life = future.lifeUsed > 0 ? future.lifeUsed : 0.0;  // NaN and negative: 0
@@ -67,9 +72,8 @@ void valueFuture(FutureRecord& future, FutureEngineState& state) {
     } else {
       future.futurePrice = spot + spot * carry * growth(state.futureValuationRate, life);
     }
-    future.expenses =
-        future.futurePrice * future.expensesPercent / 100 + future.expensesFixed;
-    if (future.expensesMinimum > future.expenses) future.expenses = future.expensesMinimum;
+    future.expenses = tradeExpenses(future.futurePrice, future.expensesPercent,
+                                    future.expensesFixed, future.expensesMinimum);
   }
 
   const double g = growth(state.futureValuationRate, life);

@@ -9,6 +9,10 @@
 
 namespace qv {
 
+// Net result of one future bought now at futurePrice with its expenses, when it is worth
+// `value` (currency per future): value - futurePrice - expenses.
+double futureNetResult(const FutureRecord& future, double value);
+
 // Values the future for future.lifeUsed at state.futureValuationRate (a fraction). With
 // shortenedLife 0 it first computes futurePrice (mode 1) or the implied rate (mode 2, left
 // in state.futureValuationRate, on a grid of 0.1 % and clamped to -0.5 … 0.5; with no life

@@ -5,6 +5,7 @@
 
 #include "common/saturate.h"
 #include "controls/figures.h"
+#include "futures/future_engine.h"
 #include "futures/future_inputs.h"
 #include "output/printout_lines.h"
 
@@ -91,7 +92,7 @@ void printFuture(AppState& s, PrintJob& page) {
     const double value = i > 0 ? r.valueTable[i] / 10.0 : 0.0;
     put(spotColumn, y, fittedFixed(static_cast<double>(i) * step, 5, 0));
     put(valueColumn, y, fittedFixed(value, 7, 2));
-    put(netColumn, y, fittedFixed(value - r.futurePrice - r.expenses, 7, 2));
+    put(netColumn, y, fittedFixed(futureNetResult(r, value), 7, 2));
   }
 
   // The basis of the table; a shortening beyond the life leaves no life, as in the table.

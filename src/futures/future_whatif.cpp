@@ -8,6 +8,7 @@
 #include "controls/figures.h"
 #include "controls/format.h"
 #include "controls/whatif_view.h"
+#include "futures/future_engine.h"
 #include "futures/future_inputs.h"
 
 namespace qv {
@@ -82,7 +83,7 @@ void drawFutureRows(AppState& s) {
     };
     put(spotColumn, static_cast<double>(k) * step);
     put(valueColumn, value);
-    put(netColumn, value - r.futurePrice - r.expenses);
+    put(netColumn, futureNetResult(r, value));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "options/option_engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -99,7 +100,7 @@ void valueOption(OptionRecord& r, OptionEngineState& st, const NormalTable& tabl
   st.priceStep = grid.priceStep;
   for (int i = rows + 1; i < static_cast<int>(r.valueTable.size()); ++i) r.valueTable[i] = 0;
 
-  const bool put = r.optionType == 1 || r.optionType == 3;
+  const bool put = optionIsPut(r.optionType);
   const bool american = r.optionType == 1;
   const bool implied = r.volatilityGiven == 0;
   const double a = r.assetsPerWarrant;
@@ -211,16 +212,39 @@ int optionCurrentRow(const OptionRecord& r) {
   return row;
 }
 
-double optionDelta(const OptionRecord& r) {
-  const int row = optionCurrentRow(r);
-  if (row == 0) return 0.0;
+double optionRowDelta(const OptionRecord& r, int row) {
+  const int top = std::min<int>(r.rowCount, static_cast<int>(r.valueTable.size()) - 1);
+  if (row < 1 || row > top) return 0.0;
+  const int step = std::max<int>(r.priceStep, 1);
   const auto& v = r.valueTable;
-  if (row >= r.rowCount) {
+  if (row == top) {
     const std::int64_t diff = std::int64_t{v[row]} - v[row - 1];
-    return static_cast<double>(diff) / (10 * r.priceStep);
+    return static_cast<double>(diff) / (10 * step);
   }
   const std::int64_t diff = std::int64_t{v[row + 1]} - v[row - 1];
-  return static_cast<double>(diff) / (20 * r.priceStep);
+  return static_cast<double>(diff) / (20 * step);
+}
+
+double optionDelta(const OptionRecord& r) { return optionRowDelta(r, optionCurrentRow(r)); }
+
+double optionNetResult(const OptionRecord& r, double value) {
+  return value - r.warrantPrice - r.expenses;
+}
+
+double optionPremiumPercent(const OptionRecord& r) {
+  return r.intrinsicLessPrice * -100 / r.underlyingPrice;
+}
+
+double optionPremiumPerYearPercent(const OptionRecord& r) {
+  return r.lossPerYear * -100 / r.underlyingPrice;
+}
+
+double optionInterestPerYear(const OptionRecord& r) { return r.yearlyAmount - r.lossPerYear; }
+
+double optionGearing(const OptionRecord& r) {
+  const double W = r.warrantPrice;
+  const double gearing = W > 0 ? r.underlyingPrice / W * r.assetsPerWarrant : 0.0;
+  return optionIsPut(r.optionType) ? -gearing : gearing;
 }
 
 }  // namespace qv

@@ -60,9 +60,36 @@ OptionGrid optionGrid(double underlyingPrice);
 // 0 for a record never valued.
 int optionCurrentRow(const OptionRecord& record);
 
-// Change of the warrant's value per unit of the underlying's price at the current row:
-// (row + 1 - row - 1) / (20 x priceStep) from the record's own table, and the one-sided
-// (row N - row N-1) / (10 x priceStep) at the top row N. 0 for a record never valued.
+// Whether an option type (1 American put, 2 call, 3 European put) is valued as a put;
+// any other type is valued as a call.
+inline bool optionIsPut(std::uint8_t optionType) { return optionType == 1 || optionType == 3; }
+
+// Change of the warrant's value per unit of the underlying's price at row `row` of the
+// record's table, in currency per warrant: the central difference
+// (row + 1 - row - 1) / (20 x step) below the top row N = rowCount, the one-sided
+// (row N - row N-1) / (10 x step) at N, with step = priceStep (at least 1). 0 for a row
+// outside 1 ... N (or outside the table) and for a record never valued.
+double optionRowDelta(const OptionRecord& record, int row);
+
+// The delta at the current row (optionCurrentRow): 0 for a record never valued.
 double optionDelta(const OptionRecord& record);
+
+// Net result of one warrant bought now at warrantPrice with its expenses (both currency per
+// warrant), when the warrant is worth `value`: value - warrantPrice - expenses.
+double optionNetResult(const OptionRecord& record, double value);
+
+// The premium of a call in % of the underlying's price, from the results of an implied-mode
+// valuation: -intrinsicLessPrice x 100 / S, and the same per year, -lossPerYear x 100 / S.
+double optionPremiumPercent(const OptionRecord& record);
+double optionPremiumPerYearPercent(const OptionRecord& record);
+
+// What holding the warrant instead of the underlying saves in interest per year, per unit
+// of underlying: yearlyAmount - lossPerYear.
+double optionInterestPerYear(const OptionRecord& record);
+
+// Gearing: the underlying's price over the warrant's, per unit of underlying,
+// S / W x assetsPerWarrant, negated for a put (optionIsPut). A warrant price that is not
+// positive gives 0 (-0 for a put).
+double optionGearing(const OptionRecord& record);
 
 }  // namespace qv

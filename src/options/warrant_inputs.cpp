@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/saturate.h"
+#include "common/trade_expenses.h"
 #include "controls/analysis_frame.h"
 #include "controls/click.h"
 #include "controls/control_column.h"
@@ -125,8 +126,7 @@ void computeActualValues(AppState& s) {
   r.yearlyYield = e.resultYearlyYield;
   r.yearlyAmount = e.resultYearlyAmount;
 
-  r.expenses = r.warrantPrice * r.expensesPercent / 100 + r.expensesFixed;
-  if (r.expensesMinimum > r.expenses) r.expenses = r.expensesMinimum;
+  r.expenses = tradeExpenses(r.warrantPrice, r.expensesPercent, r.expensesFixed, r.expensesMinimum);
   // At the top of the grid (a price of 10000) delta is the one-sided difference.
   r.currentRow = optionCurrentRow(r);
   r.delta = optionDelta(r);

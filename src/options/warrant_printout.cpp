@@ -5,6 +5,7 @@
 
 #include "common/saturate.h"
 #include "controls/format.h"
+#include "options/option_engine.h"
 #include "output/printout_lines.h"
 
 namespace qv {
@@ -19,19 +20,10 @@ constexpr int priceColumn = 200, valueColumn = 700, netColumn = 1200, deltaColum
 constexpr int tableRows = 21;
 constexpr int rowPitch = 60;
 
-bool isPut(const OptionRecord& r) { return r.optionType == 1 || r.optionType == 3; }
-
 int typeNameIndex(const OptionRecord& r) {
   if (r.optionType == 1) return 8;  // Amer.Put
   if (r.optionType == 3) return 9;  // Euro.Put
   return 7;                         // Call
-}
-
-// Change of the warrant's value per unit of the underlying's price at row i, from the
-// rows on both sides; the caller makes sure both exist.
-double rowDelta(const OptionRecord& r, int i, int step) {
-  const std::int64_t diff = std::int64_t{r.valueTable[i + 1]} - r.valueTable[i - 1];
-  return static_cast<double>(diff) / (20.0 * step);
 }
 
 }  // namespace
@@ -89,20 +81,19 @@ void printWarrant(AppState& s, PrintJob& page) {
   put(leftLabel, 720, warrant(26));
   put(leftValue, 720, fittedFixed(r.theta, 9, 2));
   put(rightLabel, 720, warrant(29));
-  const double gearing = S / W * a;
-  put(rightValue, 720, fittedFixed(isPut(r) ? gearing * -1 : gearing, 9, 2));
-  if (isPut(r)) {
+  put(rightValue, 720, fittedFixed(optionGearing(r), 9, 2));
+  if (optionIsPut(r.optionType)) {
     put(leftLabel, 780, warrant(27));
   } else {
     put(leftLabel, 780, warrant(30));
-    put(leftValue, 780, fittedFixed(r.intrinsicLessPrice * -100 / S, 9, 2) + " %");
+    put(leftValue, 780, fittedFixed(optionPremiumPercent(r), 9, 2) + " %");
     put(rightLabel, 780, warrant(31));
-    put(rightValue, 780, fittedFixed(r.lossPerYear * -100 / S, 9, 2) + " %");
+    put(rightValue, 780, fittedFixed(optionPremiumPerYearPercent(r), 9, 2) + " %");
   }
   put(leftLabel, 840, general(30));
   put(leftValue, 840, fittedFixed(r.yearlyYield * 100, 9, 2) + " %");
   put(leftLabel, 900, warrant(12));
-  put(leftValue, 900, fittedFixed(r.yearlyAmount - r.lossPerYear, 9, 2));
+  put(leftValue, 900, fittedFixed(optionInterestPerYear(r), 9, 2));
   put(rightLabel, 900, warrant(13));
   put(rightValue, 900, fittedFixed(r.lossPerYear, 9, 2));
   printRule(page, 950);
@@ -133,8 +124,8 @@ void printWarrant(AppState& s, PrintJob& page) {
     const double value = r.valueTable[i] / 10.0;
     put(priceColumn, y, fittedFixed(static_cast<double>(i) * step, 5, 0));
     put(valueColumn, y, fittedFixed(value, 7, 2));
-    put(netColumn, y, fittedFixed(value - W - r.expenses, 7, 2));
-    if (i > 0 && i < r.rowCount) put(deltaColumn, y, fittedFixed(rowDelta(r, i, step), 7, 2));
+    put(netColumn, y, fittedFixed(optionNetResult(r, value), 7, 2));
+    if (i > 0 && i < r.rowCount) put(deltaColumn, y, fittedFixed(optionRowDelta(r, i), 7, 2));
   }
 
   // The basis of the table.

@@ -5,6 +5,7 @@
 #include "controls/draw.h"
 #include "controls/format.h"
 #include "controls/screen_layout.h"
+#include "options/option_engine.h"
 #include "options/warrant_inputs.h"
 #include "shell/date_dialog.h"
 
@@ -48,8 +49,7 @@ void resultsLine(AppState& s, const OptionRecord& r) {
   const auto put = [&](int x, int nextX, double v, int w, int d) {
     drawFigure(c, x, lineY, nextX - x, v, w, d, colour::yellow, colour::black);
   };
-  const double S = r.underlyingPrice, W = r.warrantPrice, a = r.assetsPerWarrant;
-  const double gearing = S / W * a;
+  const double S = r.underlyingPrice, W = r.warrantPrice;
   const bool call = r.optionType == 2;
   put(4, 68, S, 7, 1);
   put(68, 140, W, 7, 1);
@@ -57,14 +57,13 @@ void resultsLine(AppState& s, const OptionRecord& r) {
   put(218, 263, r.delta, 5, 2);
   put(263, 308, r.vega, 5, 2);
   put(308, 353, r.theta, 6, 2);
-  if (call) put(353, premiumX, gearing, 6, 1);
-  else put(353, premiumX, -gearing, 7, 1);
+  put(353, premiumX, optionGearing(r), call ? 6 : 7, 1);
   if (call) {
     const int percentWidth = c.textWidth(" %");
     c.text(premiumX, lineY,
-           shownFigure(c, r.intrinsicLessPrice * -100 / S, 6, 1, yearlyX - premiumX - percentWidth) + " %  ");
+           shownFigure(c, optionPremiumPercent(r), 6, 1, yearlyX - premiumX - percentWidth) + " %  ");
     c.text(yearlyX, lineY,
-           shownFigure(c, r.lossPerYear * -100 / S, 6, 1, nameX - yearlyX - percentWidth) + " %  ");
+           shownFigure(c, optionPremiumPerYearPercent(r), 6, 1, nameX - yearlyX - percentWidth) + " %  ");
   } else {
     c.text(premiumX, lineY, std::string(18, ' '));
     c.text(yearlyX, lineY, std::string(18, ' '));
@@ -82,7 +81,7 @@ void actualValues(AppState& s, const OptionRecord& r) {
   c.text(x, 87, shownFigure(c, r.remainingLife, 9, 3, room));
   c.text(x, 117, shownFigure(c, r.impliedVolatility, 5, 0, room));
   c.text(x, 147, shownFigure(c, r.yearlyYield * 100, 8, 2, room));
-  c.text(x, 177, shownFigure(c, r.yearlyAmount - r.lossPerYear, 8, 2, room));
+  c.text(x, 177, shownFigure(c, optionInterestPerYear(r), 8, 2, room));
   c.text(x, 207, shownFigure(c, r.lossPerYear, 8, 2, room) + " ");
 }
 

@@ -8,6 +8,7 @@
 #include "controls/draw.h"
 #include "controls/format.h"
 #include "controls/whatif_view.h"
+#include "options/option_engine.h"
 #include "options/warrant_printout.h"
 
 namespace qv {
@@ -130,11 +131,8 @@ int drawWarrantWhatIfRows(AppState& s, int tableTop) {
     };
     figure(priceX, fittedNumber(static_cast<double>(row) * step, 7, 1));
     figure(valueX, fittedNumber(value, 7, 1));
-    figure(netX, fittedNumber(value - r.warrantPrice - r.expenses, 7, 1));
-    if (row < rows) {
-      const std::int64_t diff = std::int64_t{r.valueTable[row + 1]} - r.valueTable[row - 1];
-      figure(deltaX, fittedNumber(static_cast<double>(diff) / (20.0 * step), 5, 2));
-    }
+    figure(netX, fittedNumber(optionNetResult(r, value), 7, 1));
+    if (row < rows) figure(deltaX, fittedNumber(optionRowDelta(r, row), 5, 2));
   }
   return tableTop;
 }

@@ -636,5 +636,26 @@ TEST(CombinationWhatIf, HugeCouponIncomeStaysFinite) {
   EXPECT_TRUE(std::isfinite(c.maxAbsValue));
 }
 
+// A life far beyond any maturity date (2000 years, set by hand) at 30 % + 30 points:
+// 1.6 ^ 2000 overflows a double. The bond is then worth its coupons for ever, the
+// perpetual annuity coupon / rate = 7 / 0.6, and its redemption nothing.
+TEST(CombinationWhatIf, OverflowingGrowthGivesThePerpetualAnnuity) {
+  CombinationWorld w;
+  w.setCall(0, 1000, 1000, 40);
+  BondRecord& b = w.bonds[0];
+  b.redemption = 100;
+  b.couponPerYear = 7;
+  b.bondComputeMode = 1;
+  b.marketRate = 0.3;
+  b.remainingLife = b.lifeUsed = 2000;
+  CombinationRecord& c = w.combination;
+  c.bondAmount[0] = 1;
+  c.whatIfRateChange = 30;
+  CombinationContext ctx = w.context(kActual);
+  checkPositions(c, ctx);
+  valueCombinationWhatIf(c, ctx);
+  EXPECT_NEAR(c.bondEndValue[0], 7 / 0.6, 1e-9);
+}
+
 }  // namespace
 }  // namespace qv::test
