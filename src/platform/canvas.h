@@ -101,14 +101,12 @@ class Canvas {
   const QFont& qfont(FontId f) const;
 
  private:
-  void plot(int x, int y, Rgb c);
-  void fillRect(int x1, int y1, int x2, int y2, Rgb c);  // inclusive, clipped
-  void stamp(int x, int y, Rgb c);                         // pen-width dot
   void forgetTextAt(int x, int y);
   void forgetTextsCoveredBy(int x1, int y1, int x2, int y2);
 
-  // The same in 64-bit coordinates, so that a pen-width offset or a width added to a
-  // coordinate near the int limits cannot overflow.
+  // Filling, the pen-width dot and forgetting texts work in 64-bit coordinates, so that
+  // a pen-width offset or a width added to a coordinate near the int limits cannot
+  // overflow. Rectangles are inclusive and clipped.
   void fillSpan(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, Rgb c);
   void fillChecker(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
   void stampAt(std::int64_t x, std::int64_t y, Rgb c);

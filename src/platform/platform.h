@@ -58,8 +58,9 @@ struct PrinterFont {
   bool italic = false;
 };
 
-// One print job on one page. Coordinates are dots of a 300 dpi page with the origin at
-// the top-left of the printable area; the platform maps them onto its printer's page.
+// One print job of one or more pages (newPage goes on to the next). Coordinates are
+// dots of a 300 dpi page with the origin at the top-left of the printable area; the
+// platform maps them onto its printer's page.
 class PrintJob {
  public:
   static constexpr int dotsPerInch = 300;

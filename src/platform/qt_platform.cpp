@@ -454,7 +454,7 @@ DateTime QtPlatform::systemNow() {
 std::unique_ptr<PrintJob> QtPlatform::printDialog() {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrintDialog dialog(printer.get(), dialogParent());
-  // One page, one copy of the table: no page ranges or selection to offer.
+  // One copy of the table: no page ranges or selection to offer.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   const int rc = dialog.exec();
   request(EventKind::repaint);

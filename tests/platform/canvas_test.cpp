@@ -460,6 +460,19 @@ TEST_F(CanvasTest, LinesAcrossTheWholeIntRangeHitTheRightPixels) {
   wide.setPenWidth(5);
   wide.line(INT_MAX, 200, INT_MIN, 200);
   EXPECT_EQ(inked(wide), rect(0, 198, 637, 202));
+
+  // Slope exactly 1/2 from 2^31 steps away: step i is at floor((i + 1) / 2) on the minor
+  // axis, so the raster shows (t, floor((t + 1) / 2)) with the halves rounded away from
+  // the start; the same with the axes swapped.
+  Canvas shallow;
+  shallow.line(INT_MIN, -(1 << 30), INT_MAX - 1, (1 << 30) - 1);
+  Canvas steep;
+  steep.line(-(1 << 30), INT_MIN, (1 << 30) - 1, INT_MAX - 1);
+  Pixels shallowExpected, steepExpected;
+  for (int t = 0; t < Canvas::width; ++t) shallowExpected.insert({t, (t + 1) / 2});
+  for (int t = 0; t < Canvas::fullHeight; ++t) steepExpected.insert({(t + 1) / 2, t});
+  EXPECT_EQ(inked(shallow), shallowExpected);
+  EXPECT_EQ(inked(steep), steepExpected);
 }
 
 }  // namespace
