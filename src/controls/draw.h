@@ -16,6 +16,12 @@ void drawBackdrop(Canvas& c, Rgb pen, int bottom = 399);
 void raisedButton(Canvas& c, int left, int right, int top, int bottom, const std::string& caption);
 // The same rectangle drawn pressed: red face, white caption.
 void pressedButton(Canvas& c, int left, int right, int top, int bottom, const std::string& caption);
+inline void raisedButton(Canvas& c, const Rect& r, const std::string& caption) {
+  raisedButton(c, r.left, r.right, r.top, r.bottom, caption);
+}
+inline void pressedButton(Canvas& c, const Rect& r, const std::string& caption) {
+  pressedButton(c, r.left, r.right, r.top, r.bottom, caption);
+}
 
 // Text in the given font, pen and paper.
 void drawText(Canvas& c, int x, int y, const std::string& text, FontId font, Rgb pen, Rgb paper);

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/rect.h"
+
 class QFont;
 
 namespace qv {
@@ -84,11 +86,15 @@ class Canvas {
   // and outlines it with the pen.
   void outlineBox(int x1, int y1, int x2, int y2);
   void filledBox(int x1, int y1, int x2, int y2);
+  void outlineBox(const Rect& r) { outlineBox(r.left, r.top, r.right, r.bottom); }
+  void filledBox(const Rect& r) { filledBox(r.left, r.top, r.right, r.bottom); }
   // A line leaves out its end point.
   void line(int x1, int y1, int x2, int y2);
 
   // Restricts drawing to x..x+w, y..y+h until clipOff.
   void clip(int x, int y, int w, int h);
+  // Restricts drawing to the pixels of r until clipOff.
+  void clip(const Rect& r) { clip(r.left, r.top, r.right - r.left, r.bottom - r.top); }
   void clipOff();
 
   SavedImage saveImage(int x1, int y1, int x2, int y2) const;
