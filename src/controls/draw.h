@@ -28,7 +28,7 @@ void drawText(Canvas& c, int x, int y, const std::string& text, FontId font, Rgb
 
 // A security name on the results bar at (x, y), after erasing the bar to its right end
 // at x 637: in font13, or in font11 two pixels lower when font13 would run past the end
-// (eight wide letters do). The canvas is left in font13.
+// (eight wide letters do). The canvas keeps the caller's style.
 void drawBarName(Canvas& c, int x, int y, const std::string& name);
 
 }  // namespace qv

@@ -23,11 +23,11 @@ void drawPanels(Canvas& c, std::span<const Panel> panels) {
 }
 
 void drawLabels(AppState& s, std::span<const Label> labels, FontId font) {
+  const CanvasStyleSaver saved(s.canvas);
   for (const Label& l : labels) {
     const Rgb paper = l.y < 20 ? colour::lightGrey : colour::white;
     drawText(s.canvas, l.x, l.y, s.text(l.table, l.index), font, colour::darkRed, paper);
   }
-  s.canvas.setFont(FontId::font13);
 }
 
 void drawFrames(Canvas& c, std::span<const Rect> boxes) {

@@ -32,7 +32,7 @@ struct Label {
 // Filled panels with their frames, in table order.
 void drawPanels(Canvas& c, std::span<const Panel> panels);
 // Catalogue texts in dark red, in `font`, on white, or on light grey in the title bar
-// (y below 20).
+// (y below 20). The canvas keeps the caller's style.
 void drawLabels(AppState& s, std::span<const Label> labels, FontId font);
 // Black outlines.
 void drawFrames(Canvas& c, std::span<const Rect> boxes);

@@ -74,6 +74,7 @@ class Canvas {
   Rgb pen() const { return pen_; }
   Rgb paper() const { return paper_; }
   FontId font() const { return font_; }
+  FillStyle fillStyle() const { return fill_; }
 
   // Opaque text: the cell (text width x font height) is filled with the paper colour,
   // the glyphs drawn in the pen colour, its top-left corner at (x, y). Empty text draws
@@ -137,6 +138,30 @@ class Canvas {
   std::int64_t clipLeft_ = 0, clipTop_ = 0, clipRight_ = width - 1, clipBottom_ = fullHeight - 1;
   std::array<std::unique_ptr<QFont>, 4> fonts_;
   std::vector<VisibleText> texts_;
+};
+
+// Puts back the pen, paper, font and fill style the canvas had when it was made, at the
+// end of its scope: a drawing function that sets its own style holds one, so that its
+// callers go on in the style they set and depend on nothing it leaves.
+class CanvasStyleSaver {
+ public:
+  explicit CanvasStyleSaver(Canvas& c)
+      : canvas_(c), pen_(c.pen()), paper_(c.paper()), font_(c.font()), fill_(c.fillStyle()) {}
+  ~CanvasStyleSaver() {
+    canvas_.setPen(pen_);
+    canvas_.setPaper(paper_);
+    canvas_.setFont(font_);
+    canvas_.setFillStyle(fill_);
+  }
+  CanvasStyleSaver(const CanvasStyleSaver&) = delete;
+  CanvasStyleSaver& operator=(const CanvasStyleSaver&) = delete;
+
+ private:
+  Canvas& canvas_;
+  Rgb pen_;
+  Rgb paper_;
+  FontId font_;
+  FillStyle fill_;
 };
 
 }  // namespace qv

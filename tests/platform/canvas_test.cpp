@@ -416,6 +416,26 @@ TEST_F(CanvasTest, SaveIsCutToTheRasterAndRestoreToTheClip) {
   EXPECT_EQ(inked(clipped), rect(2, 2, 3, 3));
 }
 
+// --- style saver -----------------------------------------------------------------
+
+TEST_F(CanvasTest, StyleSaverPutsBackWhatTheScopeChanged) {
+  canvas.setPen(colour::blue);
+  canvas.setPaper(colour::yellow);
+  canvas.setFont(FontId::font10);
+  canvas.setFillStyle(FillStyle::checker);
+  {
+    const CanvasStyleSaver saved(canvas);
+    canvas.setPen(colour::red);
+    canvas.setPaper(colour::black);
+    canvas.setFont(FontId::font20);
+    canvas.setFillStyle(FillStyle::white);
+  }
+  EXPECT_EQ(canvas.pen(), colour::blue);
+  EXPECT_EQ(canvas.paper(), colour::yellow);
+  EXPECT_EQ(canvas.font(), FontId::font10);
+  EXPECT_EQ(canvas.fillStyle(), FillStyle::checker);
+}
+
 // --- robustness ----------------------------------------------------------------
 
 TEST_F(CanvasTest, ExtremeCoordinatesNeverCrash) {
