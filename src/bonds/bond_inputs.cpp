@@ -45,10 +45,10 @@ const std::array<BondFieldRow, 8> fieldTable = {{
 }};
 
 // The zones that are not number fields.
-constexpr PixelBox nameZone{211, 92, 329, 112};
-constexpr PixelBox dateZone{91, 92, 164, 112};
-constexpr PixelBox fairValueTab{121, 197, 219, 217};
-constexpr PixelBox yieldTab{231, 197, 329, 217};
+constexpr Rect nameZone{211, 92, 329, 112};
+constexpr Rect dateZone{91, 92, 164, 112};
+constexpr Rect fairValueTab{121, 197, 219, 217};
+constexpr Rect yieldTab{231, 197, 329, 217};
 
 void setMode(AppState& s, BondRecord& r, std::uint8_t m) {
   if (r.bondComputeMode == m) return;
@@ -64,21 +64,21 @@ std::span<const BondFieldRow> bondFieldTable() { return fieldTable; }
 bool applyBondClick(AppState& s) {
   BondRecord& r = currentBond(s);
   const int x = s.mouseX, y = s.mouseY;
-  if (nameZone.has(x, y)) {
+  if (nameZone.containsInclusive(x, y)) {
     editNameField(s, r.securityName);
     r.actualStale = 1;
     return true;
   }
-  if (dateZone.has(x, y)) {
+  if (dateZone.containsInclusive(x, y)) {
     openDateField(s);
     r.actualStale = 1;
     return true;
   }
-  if (fairValueTab.has(x, y)) {
+  if (fairValueTab.containsInclusive(x, y)) {
     setMode(s, r, 1);
     return true;
   }
-  if (yieldTab.has(x, y)) {
+  if (yieldTab.containsInclusive(x, y)) {
     setMode(s, r, 2);
     return true;
   }

@@ -110,32 +110,27 @@ bool applyRow(CombinationRecord& c, const ComboFieldRow& row, const Click& click
   return result.stepped;
 }
 
-// The white field a figure is drawn in; nothing of the figure leaves it.
-struct FigureBox {
-  int x1, y1, x2, y2;  // the white field the figure lies in
-};
-
-// A figure in the canvas's current font at (x, y), kept inside `box` and, to the right,
-// before `stop` (the "%" sign of a per-cent column).
-void figure(Canvas& c, int x, int y, const FigureBox& box, double value, int width, int decimals,
+// A figure in the canvas's current font at (x, y), kept inside `box`, the white field it
+// lies in, and, to the right, before `stop` (the "%" sign of a per-cent column).
+void figure(Canvas& c, int x, int y, const Rect& box, double value, int width, int decimals,
             int stop = -1) {
-  const int right = stop > 0 ? stop - 1 : box.x2;
-  c.clip(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
+  const int right = stop > 0 ? stop - 1 : box.right;
+  c.clip(box);
   drawFigure(c, x, y, right - x + 1, value, width, decimals, colour::black, colour::white);
   c.clipOff();
 }
 
-void count(Canvas& c, int x, int y, const FigureBox& box, double value, int width = 7) {
+void count(Canvas& c, int x, int y, const Rect& box, double value, int width = 7) {
   c.setFont(FontId::font13);
   figure(c, x, y, box, value, width, 0);
 }
 
-void percent(Canvas& c, int x, int y, const FigureBox& box, double value, int width, int decimals) {
+void percent(Canvas& c, int x, int y, const Rect& box, double value, int width, int decimals) {
   c.setFont(FontId::font13);
   figure(c, x, y, box, value, width, decimals, 243);
 }
 
-void cash(Canvas& c, int x, int y, const FigureBox& box, double value) {
+void cash(Canvas& c, int x, int y, const Rect& box, double value) {
   c.setFont(FontId::font10);
   figure(c, x, y, box, value, 12, 1);
 }
@@ -143,11 +138,11 @@ void cash(Canvas& c, int x, int y, const FigureBox& box, double value) {
 // The account amount reaches nine characters (-10000000); from eight on it is drawn in
 // font11, which holds them inside the field.
 void accountFigure(Canvas& c, std::int32_t amount) {
-  const FigureBox box{264, 338, 325, 363};
+  const Rect box{264, 338, 325, 363};
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   c.setPen(colour::white);
-  c.filledBox(box.x1, box.y1, box.x2, box.y2);
+  c.filledBox(box);
   const bool wide = amount >= 10000000 || amount <= -1000000;
   c.setFont(wide ? FontId::font11 : FontId::font13);
   figure(c, 265, wide ? 345 : 343, box, amount, 7, 0);
@@ -157,7 +152,7 @@ void fixedOrVariable(AppState& s) {
   Canvas& c = s.canvas;
   const bool fixed = s.combination.accountRateFixed != 0;
   struct Cell {
-    FigureBox face;
+    Rect face;
     int tx, ty;
     const char* text;
     bool chosen;
@@ -168,7 +163,7 @@ void fixedOrVariable(AppState& s) {
     c.setPenWidth(1);
     c.setFillStyle(FillStyle::solid);
     c.setPen(face);
-    c.filledBox(cell.face.x1, cell.face.y1, cell.face.x2, cell.face.y2);
+    c.filledBox(cell.face);
     drawText(c, cell.tx, cell.ty, cell.text, FontId::font11, cell.chosen ? colour::yellow : colour::black, face);
   }
 }
@@ -206,13 +201,13 @@ void refreshCombinationFields(AppState& s) {
   refreshCombinationCash(r, ctx);
   Canvas& c = s.canvas;
 
-  const FigureBox shares{264, 7, 325, 32};
+  const Rect shares{264, 7, 325, 32};
   count(c, 265, 7, shares, r.shareCount);
   percent(c, 202, 17, {201, 7, 256, 32}, r.shareExpensesPercent, 5, 1);
   cash(c, 265, 23, shares, r.shareCash);
   for (int j = 0; j < 3; ++j) {
     if (!r.positionInUse[static_cast<std::size_t>(j)]) continue;
-    const FigureBox box{264, 44 + 50 * j, 325, 69 + 50 * j};
+    const Rect box{264, 44 + 50 * j, 325, 69 + 50 * j};
     count(c, 265, 44 + 50 * j, box, r.optionCount[static_cast<std::size_t>(j)]);
     cash(c, 265, 60 + 50 * j, box, r.optionCash[static_cast<std::size_t>(j)]);
   }
@@ -224,7 +219,7 @@ void refreshCombinationFields(AppState& s) {
   for (std::size_t k = 0; k < 2; ++k) {
     if (!r.positionInUse[3 + k]) continue;
     const int y = 184 + 33 * static_cast<int>(k);
-    const FigureBox box{264, y + 3, 325, y + 28};
+    const Rect box{264, y + 3, 325, y + 28};
     count(c, 265, y + 3, box, r.futureCount[k]);
     percent(c, 202, y + 13, {201, y + 3, 256, y + 28}, r.futureMarginPercent[k], 3, 0);
     cash(c, 265, y + 19, box, r.futureCash[k]);
@@ -232,7 +227,7 @@ void refreshCombinationFields(AppState& s) {
   for (std::size_t b = 0; b < 2; ++b) {
     if (!r.positionInUse[5 + b]) continue;
     const int y = 250 + 44 * static_cast<int>(b);
-    const FigureBox box{264, y + 17, 325, y + 42};
+    const Rect box{264, y + 17, 325, y + 42};
     count(c, 265, y + 18, box, r.bondAmount[b]);
     percent(c, 202, y + 27, {201, y + 17, 256, y + 42}, r.bondExpensesPercent[b], 5, 1);
     cash(c, 265, y + 33, box, r.bondCash[b]);

@@ -162,9 +162,9 @@ void drawAccount(AppState& s) {
   fill(c, colour::white, 264, 338, 325, 363);
   line(c, 4, 364, 328, 364);
   c.setPen(colour::black);
-  for (const Box& b : {Box{148, 337, 200, 351}, Box{148, 351, 200, 364}, Box{200, 337, 257, 364},
-                       Box{263, 337, 326, 364}})
-    c.outlineBox(b.x1, b.y1, b.x2, b.y2);
+  for (const Rect& b : {Rect{148, 337, 200, 351}, Rect{148, 351, 200, 364}, Rect{200, 337, 257, 364},
+                        Rect{263, 337, 326, 364}})
+    c.outlineBox(b);
   label(s, 5, 343, s.text(C, 10), 147);
   percentSign(s, 243, 348);
   heading(s, 202, 338, s.text(C, 8));
@@ -177,8 +177,8 @@ void drawWhatIfPanel(AppState& s) {
   c.setPen(colour::black);
   c.outlineBox(410, 254, 637, 399);
   c.outlineBox(411, 253, 637, 400);
-  for (const Box& b : {Box{520, 278, 590, 297}, Box{520, 308, 590, 327}, Box{520, 338, 590, 357}})
-    c.outlineBox(b.x1, b.y1, b.x2, b.y2);
+  for (const Rect& b : {Rect{520, 278, 590, 297}, Rect{520, 308, 590, 327}, Rect{520, 338, 590, 357}})
+    c.outlineBox(b);
   constexpr Label labels[] = {{415, 257, G, 7}, {415, 280, G, 27}, {415, 310, G, 31}, {415, 340, G, 10}};
   drawLabels(s, labels, FontId::font13);
   for (int y : {280, 310}) drawText(c, 605, y, "%", FontId::font13, colour::darkRed, colour::white);
@@ -186,7 +186,7 @@ void drawWhatIfPanel(AppState& s) {
   drawLabels(s, captions, FontId::font10);
   for (CalcButton b : {CalcButton::restore, CalcButton::whatIfGo}) {
     const ButtonRect r = calcButton(b);
-    raisedButton(c, r.left, r.right, r.top, r.bottom, s.text(G, r.captionIndex));
+    raisedButton(c, r.face, s.text(G, r.captionIndex));
   }
 }
 
@@ -203,7 +203,7 @@ void drawCombinationFrame(AppState& s) {
   c.outlineBox(410, 226, 525, 243);
   c.outlineBox(525, 226, 639, 243);
   raisedButton(c, 1, 330, 1, 419, "");
-  raisedButton(c, comboGoButton.left, comboGoButton.right, comboGoButton.top, comboGoButton.bottom, s.text(G, comboGoButton.captionIndex));
+  raisedButton(c, comboGoButton.face, s.text(G, comboGoButton.captionIndex));
   drawShares(s);
 }
 

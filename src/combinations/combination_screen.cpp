@@ -61,7 +61,7 @@ void showFigures(AppState& s, ScreenState& st) {
 // then every figure and the click pause.
 void onClick(AppState& s, ScreenState& st) {
   const int x = s.mouseX, y = s.mouseY;
-  const auto hit = [&](const ButtonRect& b) { return inside(y, b.top, b.bottom) && inside(x, b.left, b.right); };
+  const auto hit = [&](const ButtonRect& b) { return b.face.containsStrict(x, y); };
   if (hit(comboGoButton)) runCombinationGo(s);
   if (s.finalOrActual == 1) {
     if (hit(calcButton(CalcButton::restore))) runCombinationRestore(s);

@@ -43,13 +43,13 @@ constexpr int breakevenTickTop = zeroY - 2, breakevenTickBottom = zeroY + 2;
 
 // Toggle cells below the area.
 struct ToggleCell {
-  int x1, y1, x2, y2;
+  Rect face;
   int captionX, captionY;
   int captionIndex;  // combinationTexts
 };
 constexpr ToggleCell toggleCells[2] = {
-    {412, 227, 524, 242, 445, 227, 13},
-    {526, 227, 636, 242, 550, 227, 14},
+    {{412, 227, 524, 242}, 445, 227, 13},
+    {{526, 227, 636, 242}, 550, 227, 14},
 };
 constexpr int toggleSplitX = 525;
 
@@ -195,7 +195,7 @@ void drawToggle(AppState& s) {
     const bool chosen = (s.combinationView.combinationView == 0) == (v == 0);
     const Rgb face = chosen ? colour::black : colour::white;
     c.setPen(face);
-    c.filledBox(cell.x1, cell.y1, cell.x2, cell.y2);
+    c.filledBox(cell.face);
     drawText(c, cell.captionX, cell.captionY, s.text(TextTable::combination, cell.captionIndex),
              FontId::font13, chosen ? colour::yellow : colour::black, face);
   }

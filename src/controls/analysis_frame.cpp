@@ -32,7 +32,7 @@ void drawScreen(AppState& s, const AnalysisScreen& screen, const Layout& l) {
   if (screen.actualGo)
     for (CalcButton b : {CalcButton::actualGo, CalcButton::restore, CalcButton::whatIfGo}) {
       const ButtonRect r = calcButton(b);
-      raisedButton(c, r.left, r.right, r.top, r.bottom, s.text(TextTable::general, r.captionIndex));
+      raisedButton(c, r.face, s.text(TextTable::general, r.captionIndex));
     }
   raisedButton(c, 20, 100, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 43));
   raisedButton(c, 120, 200, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 22));
@@ -59,20 +59,20 @@ void putScreenBack(AppState& s) {
 
 ButtonRect calcButton(CalcButton b) {
   switch (b) {
-    case CalcButton::actualGo: return {220, 320, buttonTop, buttonBottom, 23};
-    case CalcButton::restore: return {415, 530, buttonTop, buttonBottom, 24};
-    case CalcButton::whatIfGo: return {535, 635, buttonTop, buttonBottom, 23};
+    case CalcButton::actualGo: return {{220, buttonTop, 320, buttonBottom}, 23};
+    case CalcButton::restore: return {{415, buttonTop, 530, buttonBottom}, 24};
+    case CalcButton::whatIfGo: return {{535, buttonTop, 635, buttonBottom}, 23};
   }
   return {};
 }
 
 void pressButton(AppState& s, const ButtonRect& r) {
-  pressedButton(s.canvas, r.left, r.right, r.top, r.bottom, s.text(TextTable::general, r.captionIndex));
+  pressedButton(s.canvas, r.face, s.text(TextTable::general, r.captionIndex));
   s.platform.setCursor(CursorShape::hourglass);
 }
 
 void raiseButton(AppState& s, const ButtonRect& r) {
-  raisedButton(s.canvas, r.left, r.right, r.top, r.bottom, s.text(TextTable::general, r.captionIndex));
+  raisedButton(s.canvas, r.face, s.text(TextTable::general, r.captionIndex));
   s.platform.setCursor(CursorShape::arrow);
 }
 
@@ -153,7 +153,7 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
       if (screen.actualGo) {
         const auto hit = [&](CalcButton b) {
           const ButtonRect rect = calcButton(b);
-          return inside(x, rect.left, rect.right);
+          return inside(x, rect.face.left, rect.face.right);
         };
         if (hit(CalcButton::actualGo)) screen.actualGo();
         if (hit(CalcButton::restore)) screen.restore();

@@ -44,7 +44,7 @@ struct AnalysisScreen {
 // The calculation buttons, all on the button row y 370 ... 395.
 enum class CalcButton : std::uint8_t { actualGo, restore, whatIfGo };
 struct ButtonRect {
-  int left, right, top, bottom;
+  Rect face;
   int captionIndex;  // generalTexts
 };
 ButtonRect calcButton(CalcButton b);

@@ -18,24 +18,19 @@ WaitResult readClick(AppState& s, int pauseTicks = -1);
 // Strict rectangle test: a point on a bound belongs to neither side.
 inline bool inside(int v, int low, int high) { return low < v && v < high; }
 
-// A zone of a screen that is not a number field (a dialog field, a tab), given as the
-// inclusive pixel ranges it covers; has() is strict outside them, so a click on the
-// zone's frame line belongs to neither side.
-struct PixelBox {
-  int left, top, right, bottom;
-  bool has(int x, int y) const { return inside(x, left - 1, right + 1) && inside(y, top - 1, bottom + 1); }
-};
-
-// A screen's zones as a table: the first whose box holds (x, y), else `none`.
+// A screen's zones that are not number fields (a dialog field, a tab) as a table, each
+// box the pixels the zone covers, its border included; the zone's frame line lies
+// outside the box and belongs to neither side. zoneAt gives the first zone whose box
+// holds (x, y), else `none`.
 template <typename Zone>
 struct ZoneBox {
   Zone zone;
-  PixelBox box;
+  Rect box;
 };
 template <typename Zone, std::size_t N>
 Zone zoneAt(const ZoneBox<Zone> (&zones)[N], int x, int y, Zone none) {
   for (const ZoneBox<Zone>& z : zones)
-    if (z.box.has(x, y)) return z.zone;
+    if (z.box.containsInclusive(x, y)) return z.zone;
   return none;
 }
 

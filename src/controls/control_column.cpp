@@ -13,7 +13,7 @@ constexpr int Y = columnY;
 
 // One selector box: the fill rectangle inside its outline, label and its position.
 struct SelectorBox {
-  int x1, y1, x2, y2;
+  Rect box;
   const char* label;
   int labelX, labelY;
 };
@@ -23,7 +23,7 @@ void drawSelectorBox(Canvas& c, const SelectorBox& b, Rgb fill, Rgb text) {
   c.setPen(fill);
   c.setPaper(fill);
   c.setFillStyle(FillStyle::solid);
-  c.filledBox(b.x1, b.y1, b.x2, b.y2);
+  c.filledBox(b.box);
   c.setFont(FontId::font13);
   c.setPen(text);
   c.setPaper(fill);
@@ -32,11 +32,11 @@ void drawSelectorBox(Canvas& c, const SelectorBox& b, Rgb fill, Rgb text) {
 
 constexpr double stepValues[5] = {1, 10, 100, 1000, 10000};
 constexpr SelectorBox stepBoxes[5] = {
-    {X + 13, Y + 11, X + 66, Y + 28, "STEP 1", X + 16, Y + 12},
-    {X + 13, Y + 35, X + 66, Y + 52, "10", X + 31, Y + 36},
-    {X + 13, Y + 59, X + 66, Y + 76, "100", X + 27, Y + 60},
-    {X + 13, Y + 83, X + 66, Y + 100, "1000", X + 23, Y + 84},
-    {X + 13, Y + 107, X + 66, Y + 124, "10000", X + 19, Y + 108},
+    {{X + 13, Y + 11, X + 66, Y + 28}, "STEP 1", X + 16, Y + 12},
+    {{X + 13, Y + 35, X + 66, Y + 52}, "10", X + 31, Y + 36},
+    {{X + 13, Y + 59, X + 66, Y + 76}, "100", X + 27, Y + 60},
+    {{X + 13, Y + 83, X + 66, Y + 100}, "1000", X + 23, Y + 84},
+    {{X + 13, Y + 107, X + 66, Y + 124}, "10000", X + 19, Y + 108},
 };
 
 struct Tab {
@@ -44,21 +44,21 @@ struct Tab {
   Rgb fill, text;
 };
 constexpr Tab tabs[4] = {
-    {{X + 13, Y + 144, X + 66, Y + 161, "Options", X + 15, Y + 145}, colour::red, colour::white},
-    {{X + 13, Y + 168, X + 66, Y + 185, "Futures", X + 16, Y + 169}, colour::blue, colour::white},
-    {{X + 13, Y + 192, X + 66, Y + 209, "Bonds", X + 20, Y + 193}, colour::darkGreen, colour::white},
-    {{X + 13, Y + 216, X + 66, Y + 233, "Combis", X + 15, Y + 217}, colour::yellow, colour::black},
+    {{{X + 13, Y + 144, X + 66, Y + 161}, "Options", X + 15, Y + 145}, colour::red, colour::white},
+    {{{X + 13, Y + 168, X + 66, Y + 185}, "Futures", X + 16, Y + 169}, colour::blue, colour::white},
+    {{{X + 13, Y + 192, X + 66, Y + 209}, "Bonds", X + 20, Y + 193}, colour::darkGreen, colour::white},
+    {{{X + 13, Y + 216, X + 66, Y + 233}, "Combis", X + 15, Y + 217}, colour::yellow, colour::black},
 };
 
 constexpr SelectorBox slotBoxes[3] = {
-    {X + 13, Y + 311, X + 26, Y + 328, "1", X + 16, Y + 312},
-    {X + 33, Y + 311, X + 46, Y + 328, "2", X + 36, Y + 312},
-    {X + 53, Y + 311, X + 66, Y + 328, "3", X + 56, Y + 312},
+    {{X + 13, Y + 311, X + 26, Y + 328}, "1", X + 16, Y + 312},
+    {{X + 33, Y + 311, X + 46, Y + 328}, "2", X + 36, Y + 312},
+    {{X + 53, Y + 311, X + 66, Y + 328}, "3", X + 56, Y + 312},
 };
 
 constexpr SelectorBox finalActualBoxes[2] = {
-    {X + 13, Y + 253, X + 66, Y + 270, "Final", X + 23, Y + 254},
-    {X + 13, Y + 277, X + 66, Y + 294, "Actual", X + 20, Y + 278},
+    {{X + 13, Y + 253, X + 66, Y + 270}, "Final", X + 23, Y + 254},
+    {{X + 13, Y + 277, X + 66, Y + 294}, "Actual", X + 20, Y + 278},
 };
 
 void outline(Canvas& c, int x1, int y1, int x2, int y2) {

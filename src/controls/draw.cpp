@@ -70,6 +70,7 @@ void drawText(Canvas& c, int x, int y, const std::string& text, FontId font, Rgb
 }
 
 void drawBarName(Canvas& c, int x, int y, const std::string& name) {
+  const CanvasStyleSaver saved(c);
   constexpr int barRight = 637;
   drawText(c, x, y, std::string(25, ' '), FontId::font13, colour::yellow, colour::black);
   c.setFont(FontId::font13);
@@ -78,7 +79,6 @@ void drawBarName(Canvas& c, int x, int y, const std::string& name) {
     return;
   }
   drawText(c, x, y + 2, name, FontId::font11, colour::yellow, colour::black);
-  c.setFont(FontId::font13);
 }
 
 }  // namespace qv

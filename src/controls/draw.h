@@ -16,13 +16,19 @@ void drawBackdrop(Canvas& c, Rgb pen, int bottom = 399);
 void raisedButton(Canvas& c, int left, int right, int top, int bottom, const std::string& caption);
 // The same rectangle drawn pressed: red face, white caption.
 void pressedButton(Canvas& c, int left, int right, int top, int bottom, const std::string& caption);
+inline void raisedButton(Canvas& c, const Rect& r, const std::string& caption) {
+  raisedButton(c, r.left, r.right, r.top, r.bottom, caption);
+}
+inline void pressedButton(Canvas& c, const Rect& r, const std::string& caption) {
+  pressedButton(c, r.left, r.right, r.top, r.bottom, caption);
+}
 
 // Text in the given font, pen and paper.
 void drawText(Canvas& c, int x, int y, const std::string& text, FontId font, Rgb pen, Rgb paper);
 
 // A security name on the results bar at (x, y), after erasing the bar to its right end
 // at x 637: in font13, or in font11 two pixels lower when font13 would run past the end
-// (eight wide letters do). The canvas is left in font13.
+// (eight wide letters do). The canvas keeps the caller's style.
 void drawBarName(Canvas& c, int x, int y, const std::string& name);
 
 }  // namespace qv

@@ -14,33 +14,33 @@ void drawPanels(Canvas& c, std::span<const Panel> panels) {
   c.setFillStyle(FillStyle::solid);
   for (const Panel& p : panels) {
     c.setPen(p.fill);
-    c.filledBox(p.x1, p.y1, p.x2, p.y2);
+    c.filledBox(p.box);
     if (p.frames == 0) continue;
     c.setPen(colour::black);
-    c.outlineBox(p.x1, p.y1, p.x2, p.y2);
-    c.outlineBox(p.fx1, p.fy1, p.fx2, p.fy2);
+    c.outlineBox(p.box);
+    c.outlineBox(p.frame);
   }
 }
 
 void drawLabels(AppState& s, std::span<const Label> labels, FontId font) {
+  const CanvasStyleSaver saved(s.canvas);
   for (const Label& l : labels) {
     const Rgb paper = l.y < 20 ? colour::lightGrey : colour::white;
     drawText(s.canvas, l.x, l.y, s.text(l.table, l.index), font, colour::darkRed, paper);
   }
-  s.canvas.setFont(FontId::font13);
 }
 
-void drawFrames(Canvas& c, std::span<const Box> boxes) {
+void drawFrames(Canvas& c, std::span<const Rect> boxes) {
   c.setPenWidth(1);
   c.setPen(colour::black);
-  for (const Box& b : boxes) c.outlineBox(b.x1, b.y1, b.x2, b.y2);
+  for (const Rect& b : boxes) c.outlineBox(b);
 }
 
-void drawBlackBoxes(Canvas& c, std::span<const Box> boxes) {
+void drawBlackBoxes(Canvas& c, std::span<const Rect> boxes) {
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   c.setPen(colour::black);
-  for (const Box& b : boxes) c.filledBox(b.x1, b.y1, b.x2, b.y2);
+  for (const Rect& b : boxes) c.filledBox(b);
 }
 
 void drawComputeTabs(AppState& s, const ComputeTab& first, const ComputeTab& second, bool firstChosen) {
@@ -51,18 +51,18 @@ void drawComputeTabs(AppState& s, const ComputeTab& first, const ComputeTab& sec
     const bool on = (t == &first) == firstChosen;
     const Rgb face = on ? colour::black : colour::white;
     c.setPen(face);
-    c.filledBox(t->face.x1, t->face.y1, t->face.x2, t->face.y2);
+    c.filledBox(t->face);
     drawText(c, t->captionX, t->captionY, s.text(TextTable::general, t->captionIndex), FontId::font13,
              on ? colour::yellow : colour::black, face);
   }
 }
 
-void drawShorteningBox(Canvas& c, const Box& face, int textX, int textY, int units, bool exceeds) {
+void drawShorteningBox(Canvas& c, const Rect& face, int textX, int textY, int units, bool exceeds) {
   const Rgb paper = exceeds ? colour::black : colour::white;
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   c.setPen(paper);
-  c.filledBox(face.x1, face.y1, face.x2, face.y2);
+  c.filledBox(face);
   drawText(c, textX, textY, formatNumber(units, 5, 0), FontId::font13,
            exceeds ? colour::white : colour::black, paper);
 }

@@ -18,27 +18,27 @@ constexpr int viewTop = 38, viewBottom = 399, viewRight = 637;
 
 enum class ViewButton : std::uint8_t { print, back };
 struct ButtonBox {
-  int left, right;
+  Rect face;
   int captionIndex;  // generalTexts
 };
 constexpr int buttonTop = 350, buttonBottom = 375;
 constexpr ButtonBox buttonBox(ViewButton b) {
-  return b == ViewButton::print ? ButtonBox{20, 100, 22} : ButtonBox{120, 320, 40};
+  return b == ViewButton::print ? ButtonBox{{20, buttonTop, 100, buttonBottom}, 22}
+                                : ButtonBox{{120, buttonTop, 320, buttonBottom}, 40};
 }
 
 void drawButton(AppState& s, ViewButton b, bool pressed) {
   const ButtonBox box = buttonBox(b);
   const std::string& caption = s.text(TextTable::general, box.captionIndex);
   if (pressed)
-    pressedButton(s.canvas, box.left, box.right, buttonTop, buttonBottom, caption);
+    pressedButton(s.canvas, box.face, caption);
   else
-    raisedButton(s.canvas, box.left, box.right, buttonTop, buttonBottom, caption);
+    raisedButton(s.canvas, box.face, caption);
 }
 
 bool onButton(const AppState& s, ViewButton b, bool edgesCount) {
-  const ButtonBox box = buttonBox(b);
-  const int e = edgesCount ? 1 : 0;
-  return inside(s.mouseY, buttonTop - e, buttonBottom + e) && inside(s.mouseX, box.left - e, box.right + e);
+  const Rect face = buttonBox(b).face;
+  return edgesCount ? face.containsInclusive(s.mouseX, s.mouseY) : face.containsStrict(s.mouseX, s.mouseY);
 }
 
 }  // namespace

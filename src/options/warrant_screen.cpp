@@ -19,7 +19,7 @@ namespace {
 // Beside the shared panels, the output box at the upper right.
 constexpr Panel panels[] = {
     titleBarPanel, resultsBarPanel, inputPanel,
-    {410, 59, 637, 234, colour::white, 2, 411, 60, 637, 233}, whatIfPanel,
+    {{410, 59, 637, 234}, colour::white, 2, {411, 60, 637, 233}}, whatIfPanel,
 };
 
 constexpr TextTable G = TextTable::general, W = TextTable::warrant;
@@ -38,14 +38,14 @@ constexpr Label captions[] = {
     {416, 163, W, 17}, {416, 193, G, 19}, {416, 223, G, 19}, {416, 298, G, 20}, {416, 328, G, 20},
     {416, 358, G, 21},
 };
-constexpr Box fieldFrames[] = {
+constexpr Rect fieldFrames[] = {
     {90, 92, 165, 112},   {250, 92, 330, 112},  {90, 127, 165, 147},  {250, 127, 330, 147},
     {90, 162, 165, 182},  {210, 162, 330, 182}, {10, 197, 110, 217},  {120, 197, 220, 217},
     {230, 197, 330, 217}, {90, 232, 165, 252},  {220, 232, 330, 252}, {80, 283, 160, 303},
     {160, 283, 240, 303}, {240, 283, 320, 303}, {80, 333, 160, 353},  {160, 333, 240, 353},
     {240, 333, 320, 353}, {520, 277, 590, 297}, {520, 307, 590, 327}, {520, 337, 590, 357},
 };
-constexpr Box resultBoxes[] = {
+constexpr Rect resultBoxes[] = {
     {520, 83, 590, 103}, {520, 113, 590, 133}, {520, 143, 590, 163}, {520, 174, 590, 194},
     {520, 204, 590, 224},
 };

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::uint64_t screenImageBytes = 639ull * 421ull * 4ull;
 
-// The printouts of the four modules; each screen registers its own here.
+// The printouts of the four modules by module number; the frame knows them all.
 constexpr Printout printouts[5] = {nullptr, printWarrant, printFuture, printBond, printCombination};
 
 void copyToClipboard(AppState& s) {

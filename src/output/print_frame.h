@@ -11,7 +11,7 @@ namespace qv {
 using Printout = void (*)(AppState& s, PrintJob& page);
 
 // The printout of a module (1 warrants, 2 futures, 3 bonds, 4 combinations); nullptr
-// while the module has none, which prints an empty page.
+// for any other number, which prints an empty page.
 Printout printoutFor(int module);
 
 // The job name of the active module's current security: its sanitised name, or

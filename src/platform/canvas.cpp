@@ -153,10 +153,6 @@ void Canvas::fillChecker(i64 x1, i64 y1, i64 x2, i64 y2) {
   }
 }
 
-void Canvas::fillRect(int x1, int y1, int x2, int y2, Rgb c) { fillSpan(x1, y1, x2, y2, c); }
-
-void Canvas::plot(int x, int y, Rgb c) { fillSpan(x, y, x, y, c); }
-
 // A w x w square over offsets -(w/2) .. w-1-w/2 around (x, y).
 void Canvas::stampAt(i64 x, i64 y, Rgb c) {
   const int w = clampedPenWidth();
@@ -164,8 +160,6 @@ void Canvas::stampAt(i64 x, i64 y, Rgb c) {
   const int after = w - 1 - before;
   fillSpan(x - before, y - before, x + after, y + after, c);
 }
-
-void Canvas::stamp(int x, int y, Rgb c) { stampAt(x, y, c); }
 
 // --- lines and boxes -----------------------------------------------------------------
 
@@ -200,10 +194,19 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
   if (first > last) return;
 
   // minor offset at step i = floor((2 i a + n) / 2n); the remainder is the error.
+  // 2 first a can pass 2^63, so it is split: with first a = q n + r (0 <= r < n),
+  // (2 first a + n) / 2n = q + (2r + n) / 2n, and n <= 2r + n < 3n, so the quotient is
+  // q + 1 when 2r >= n (remainder 2r - n), else q (remainder 2r + n). Since n <= 2^32 - 1,
+  // first < n and a <= n, first a < 2^64 fits in 64 unsigned bits, q <= first and
+  // 2r + n < 3 * 2^32.
   const i64 twoN = 2 * n;
-  const __int128 start = static_cast<__int128>(2) * first * a + n;
-  i64 offset = static_cast<i64>(start / twoN);
-  i64 err = static_cast<i64>(start % twoN);
+  const auto un = static_cast<std::uint64_t>(n);
+  const std::uint64_t product = static_cast<std::uint64_t>(first) * static_cast<std::uint64_t>(a);
+  const auto q = static_cast<i64>(product / un);
+  const auto r = static_cast<i64>(product % un);
+  const bool carry = 2 * r >= n;
+  i64 offset = carry ? q + 1 : q;
+  i64 err = carry ? 2 * r - n : 2 * r + n;
   for (i64 i = first; i <= last; ++i) {
     const i64 major = majorStart + majorDir * i;
     const i64 minor = minorStart + minorDir * offset;

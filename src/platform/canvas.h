@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/rect.h"
+
 class QFont;
 
 namespace qv {
@@ -72,6 +74,7 @@ class Canvas {
   Rgb pen() const { return pen_; }
   Rgb paper() const { return paper_; }
   FontId font() const { return font_; }
+  FillStyle fillStyle() const { return fill_; }
 
   // Opaque text: the cell (text width x font height) is filled with the paper colour,
   // the glyphs drawn in the pen colour, its top-left corner at (x, y). Empty text draws
@@ -84,11 +87,15 @@ class Canvas {
   // and outlines it with the pen.
   void outlineBox(int x1, int y1, int x2, int y2);
   void filledBox(int x1, int y1, int x2, int y2);
+  void outlineBox(const Rect& r) { outlineBox(r.left, r.top, r.right, r.bottom); }
+  void filledBox(const Rect& r) { filledBox(r.left, r.top, r.right, r.bottom); }
   // A line leaves out its end point.
   void line(int x1, int y1, int x2, int y2);
 
   // Restricts drawing to x..x+w, y..y+h until clipOff.
   void clip(int x, int y, int w, int h);
+  // Restricts drawing to the pixels of r until clipOff.
+  void clip(const Rect& r) { clip(r.left, r.top, r.right - r.left, r.bottom - r.top); }
   void clipOff();
 
   SavedImage saveImage(int x1, int y1, int x2, int y2) const;
@@ -101,14 +108,12 @@ class Canvas {
   const QFont& qfont(FontId f) const;
 
  private:
-  void plot(int x, int y, Rgb c);
-  void fillRect(int x1, int y1, int x2, int y2, Rgb c);  // inclusive, clipped
-  void stamp(int x, int y, Rgb c);                         // pen-width dot
   void forgetTextAt(int x, int y);
   void forgetTextsCoveredBy(int x1, int y1, int x2, int y2);
 
-  // The same in 64-bit coordinates, so that a pen-width offset or a width added to a
-  // coordinate near the int limits cannot overflow.
+  // Filling, the pen-width dot and forgetting texts work in 64-bit coordinates, so that
+  // a pen-width offset or a width added to a coordinate near the int limits cannot
+  // overflow. Rectangles are inclusive and clipped.
   void fillSpan(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, Rgb c);
   void fillChecker(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
   void stampAt(std::int64_t x, std::int64_t y, Rgb c);
@@ -133,6 +138,30 @@ class Canvas {
   std::int64_t clipLeft_ = 0, clipTop_ = 0, clipRight_ = width - 1, clipBottom_ = fullHeight - 1;
   std::array<std::unique_ptr<QFont>, 4> fonts_;
   std::vector<VisibleText> texts_;
+};
+
+// Puts back the pen, paper, font and fill style the canvas had when it was made, at the
+// end of its scope: a drawing function that sets its own style holds one, so that its
+// callers go on in the style they set and depend on nothing it leaves.
+class CanvasStyleSaver {
+ public:
+  explicit CanvasStyleSaver(Canvas& c)
+      : canvas_(c), pen_(c.pen()), paper_(c.paper()), font_(c.font()), fill_(c.fillStyle()) {}
+  ~CanvasStyleSaver() {
+    canvas_.setPen(pen_);
+    canvas_.setPaper(paper_);
+    canvas_.setFont(font_);
+    canvas_.setFillStyle(fill_);
+  }
+  CanvasStyleSaver(const CanvasStyleSaver&) = delete;
+  CanvasStyleSaver& operator=(const CanvasStyleSaver&) = delete;
+
+ private:
+  Canvas& canvas_;
+  Rgb pen_;
+  Rgb paper_;
+  FontId font_;
+  FillStyle fill_;
 };
 
 }  // namespace qv

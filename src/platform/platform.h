@@ -29,13 +29,6 @@ struct Point {
   int y = 0;
 };
 
-struct WindowRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-};
-
 // A local date and time as the system clock gives it.
 struct DateTime {
   int year = 2026, month = 1, day = 1;
@@ -58,8 +51,9 @@ struct PrinterFont {
   bool italic = false;
 };
 
-// One print job on one page. Coordinates are dots of a 300 dpi page with the origin at
-// the top-left of the printable area; the platform maps them onto its printer's page.
+// One print job of one or more pages (newPage goes on to the next). Coordinates are
+// dots of a 300 dpi page with the origin at the top-left of the printable area; the
+// platform maps them onto its printer's page.
 class PrintJob {
  public:
   static constexpr int dotsPerInch = 300;
@@ -86,10 +80,10 @@ class Platform {
   virtual Canvas& canvas() = 0;
 
   // Window.
-  virtual WindowRect screenSize() = 0;  // width, height of the whole screen
+  virtual Rect screenSize() = 0;  // the whole screen
   virtual void openWindow(const std::string& title) = 0;
   virtual void closeWindow() = 0;
-  virtual WindowRect windowFrame() = 0;  // outer rectangle in screen coordinates
+  virtual Rect windowFrame() = 0;  // outer rectangle in screen coordinates
   virtual void moveWindow(int x, int y) = 0;
   // 400 normally, 420 on the combination screen.
   virtual void setDrawingHeight(int height) = 0;

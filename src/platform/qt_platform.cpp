@@ -247,11 +247,11 @@ void QtPlatform::applyScale() {
   view_->setFixedSize(Canvas::width * f, drawingHeight_ * f);
 }
 
-WindowRect QtPlatform::screenSize() {
+Rect QtPlatform::screenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return {};
+  if (!screen) return Rect::fromSize(0, 0, 0, 0);
   const QRect g = screen->geometry();
-  return {g.x(), g.y(), g.width(), g.height()};
+  return Rect::fromSize(g.x(), g.y(), g.width(), g.height());
 }
 
 void QtPlatform::openWindow(const std::string& title) {
@@ -265,9 +265,9 @@ void QtPlatform::openWindow(const std::string& title) {
 
 void QtPlatform::closeWindow() { view_->hide(); }
 
-WindowRect QtPlatform::windowFrame() {
+Rect QtPlatform::windowFrame() {
   const QRect r = view_->frameGeometry();
-  return {r.x(), r.y(), r.width(), r.height()};
+  return Rect::fromSize(r.x(), r.y(), r.width(), r.height());
 }
 
 void QtPlatform::moveWindow(int x, int y) {
@@ -454,7 +454,7 @@ DateTime QtPlatform::systemNow() {
 std::unique_ptr<PrintJob> QtPlatform::printDialog() {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QPrintDialog dialog(printer.get(), dialogParent());
-  // One page, one copy of the table: no page ranges or selection to offer.
+  // One copy of the table: no page ranges or selection to offer.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   const int rc = dialog.exec();
   request(EventKind::repaint);

@@ -61,10 +61,10 @@ class QtPlatform final : public Platform {
 
   Canvas& canvas() override { return canvas_; }
 
-  WindowRect screenSize() override;
+  Rect screenSize() override;
   void openWindow(const std::string& title) override;
   void closeWindow() override;
-  WindowRect windowFrame() override;
+  Rect windowFrame() override;
   void moveWindow(int x, int y) override;
   void setDrawingHeight(int height) override;
   int drawingHeight() const override { return drawingHeight_; }

@@ -50,12 +50,12 @@ ScriptedPlatform::ScriptedPlatform() = default;
 
 void ScriptedPlatform::openWindow(const std::string&) {
   windowOpen_ = true;
-  frame_ = {0, 0, 640, drawingHeight_ + 21};
+  frame_ = Rect::fromSize(0, 0, 640, drawingHeight_ + 21);
 }
 
 void ScriptedPlatform::setDrawingHeight(int height) {
   drawingHeight_ = height;
-  frame_.height = height + 21;
+  frame_.bottom = frame_.top + height + 20;
 }
 
 EventKind ScriptedPlatform::waitEvent() {

@@ -85,7 +85,7 @@ class ScriptedPlatform final : public Platform {
   void setClipboardPath(std::string path) { clipboardPath_ = std::move(path); }
   void setClipboardAvailable(bool available) { clipboardAvailable_ = available; }
   void setNow(const DateTime& t) { now_ = t; }
-  void setScreen(int w, int h) { screen_ = {0, 0, w, h}; }
+  void setScreen(int w, int h) { screen_ = Rect::fromSize(0, 0, w, h); }
   // Makes the next started print job fail to start.
   void failNextPrintStart() { failPrintStart_ = true; }
 
@@ -102,11 +102,11 @@ class ScriptedPlatform final : public Platform {
 
   // Platform
   Canvas& canvas() override { return canvas_; }
-  WindowRect screenSize() override { return screen_; }
+  Rect screenSize() override { return screen_; }
   void openWindow(const std::string& title) override;
   void closeWindow() override { windowOpen_ = false; }
-  WindowRect windowFrame() override { return frame_; }
-  void moveWindow(int x, int y) override { frame_.x = x; frame_.y = y; }
+  Rect windowFrame() override { return frame_; }
+  void moveWindow(int x, int y) override { frame_ = Rect::fromSize(x, y, frame_.width(), frame_.height()); }
   void setDrawingHeight(int height) override;
   int drawingHeight() const override { return drawingHeight_; }
   EventKind waitEvent() override;
@@ -146,8 +146,8 @@ class ScriptedPlatform final : public Platform {
   std::string clipboardPath_;
   bool clipboardAvailable_ = true;
   DateTime now_{2026, 6, 15, 12, 0, 0};
-  WindowRect screen_{0, 0, 1024, 768};
-  WindowRect frame_{0, 0, 640, 421};
+  Rect screen_ = Rect::fromSize(0, 0, 1024, 768);
+  Rect frame_ = Rect::fromSize(0, 0, 640, 421);
   int drawingHeight_ = 400;
   Point mouse_;
   int buttons_ = 0;

@@ -13,25 +13,27 @@ namespace qv {
 namespace {
 
 struct LanguageBox {
-  int x1, y1, x2, y2, labelX, labelY;
+  Rect box;
+  int labelX, labelY;
   const char* label;
 };
 constexpr LanguageBox languageBoxes[3] = {
-    {463, 308, 588, 328, 467, 310, "English Language"},
-    {463, 333, 588, 353, 467, 335, "Deutsche Sprache"},
-    {463, 358, 588, 378, 467, 360, "Langue Française"},
+    {{463, 308, 588, 328}, 467, 310, "English Language"},
+    {{463, 333, 588, 353}, 467, 335, "Deutsche Sprache"},
+    {{463, 358, 588, 378}, 467, 360, "Langue Française"},
 };
 
 enum class MenuButton { warrant, bond, future, exit };
 struct ButtonRect {
   MenuButton id;
-  int top, bottom, textIndex;
+  Rect face;
+  int textIndex;
 };
 constexpr ButtonRect menuButtons[4] = {
-    {MenuButton::warrant, 255, 280, 7},
-    {MenuButton::bond, 285, 310, 8},
-    {MenuButton::future, 315, 340, 9},
-    {MenuButton::exit, 360, 385, 10},
+    {MenuButton::warrant, {20, 255, 250, 280}, 7},
+    {MenuButton::bond, {20, 285, 250, 310}, 8},
+    {MenuButton::future, {20, 315, 250, 340}, 9},
+    {MenuButton::exit, {20, 360, 250, 385}, 10},
 };
 
 void drawMenu(AppState& s) {
@@ -45,7 +47,7 @@ void drawMenu(AppState& s) {
   c.filledBox(28, 18, 611, 222);
   c.setPenWidth(1);
   for (const ButtonRect& b : menuButtons)
-    raisedButton(c, 20, 250, b.top, b.bottom, s.text(TextTable::menu, b.textIndex));
+    raisedButton(c, b.face, s.text(TextTable::menu, b.textIndex));
   drawText(c, 100, 30, s.text(TextTable::menu, 0), FontId::font20, colour::darkRed, colour::white);
   drawText(c, 100, 50, s.text(TextTable::menu, 11), FontId::font13, colour::darkRed, colour::white);
   drawText(c, 100, 190, s.text(TextTable::menu, 6), FontId::font13, colour::darkRed, colour::white);
@@ -88,7 +90,7 @@ void drawLanguageSelector(AppState& s) {
   for (const LanguageBox& b : languageBoxes) {
     c.setPen(colour::black);
     c.setFillStyle(FillStyle::white);
-    c.filledBox(b.x1, b.y1, b.x2, b.y2);
+    c.filledBox(b.box);
     c.setPen(colour::darkRed);
     c.setPaper(colour::white);
     c.text(b.labelX, b.labelY, b.label);
@@ -96,7 +98,7 @@ void drawLanguageSelector(AppState& s) {
   const LanguageBox& on = languageBoxes[std::clamp<int>(s.language, 1, 3) - 1];
   c.setPen(colour::black);
   c.setFillStyle(FillStyle::solid);
-  c.filledBox(on.x1, on.y1, on.x2, on.y2);
+  c.filledBox(on.box);
   c.setPen(colour::yellow);
   c.setPaper(colour::black);
   c.text(on.labelX, on.labelY, on.label);
@@ -142,12 +144,12 @@ void showMainMenu(AppState& s) {
       }
       if (inside(x, 20, 250)) {
         for (const ButtonRect& b : menuButtons) {
-          if (!inside(y, b.top, b.bottom)) continue;
+          if (!b.face.containsStrict(x, y)) continue;
           const std::string& caption = s.text(TextTable::menu, b.textIndex);
-          pressedButton(s.canvas, 20, 250, b.top, b.bottom, caption);
+          pressedButton(s.canvas, b.face, caption);
           if (b.id == MenuButton::exit) {
             confirmQuit(s, s.savedScreen);
-            raisedButton(s.canvas, 20, 250, b.top, b.bottom, caption);
+            raisedButton(s.canvas, b.face, caption);
             break;
           }
           s.platform.setCursor(CursorShape::hourglass);

@@ -69,9 +69,9 @@ void startUp(AppState& s) {
     endProgram(s);
   }
   s.canvas.setFont(FontId::font13);
-  const WindowRect screen = s.platform.screenSize();
-  s.screenWidth = static_cast<std::int16_t>(screen.width);
-  s.screenHeight = static_cast<std::int16_t>(screen.height);
+  const Rect screen = s.platform.screenSize();
+  s.screenWidth = static_cast<std::int16_t>(screen.width());
+  s.screenHeight = static_cast<std::int16_t>(screen.height());
   if (s.screenWidth < 640 || s.screenHeight < 450) {
     alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, 60));
     endProgram(s);

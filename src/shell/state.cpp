@@ -4,11 +4,13 @@ namespace qv {
 
 void keepWindowOnScreen(AppState& s) {
   Platform& p = s.platform;
-  WindowRect r = p.windowFrame();
-  if (r.x < 0) { p.moveWindow(0, r.y); r.x = 0; }
-  if (r.y < 0) { p.moveWindow(r.x, 0); r.y = 0; }
-  if (s.screenWidth - r.width < r.x) { r.x = s.screenWidth - r.width; p.moveWindow(r.x, r.y); }
-  if (s.screenHeight - r.height < r.y) { r.y = s.screenHeight - r.height; p.moveWindow(r.x, r.y); }
+  const Rect frame = p.windowFrame();
+  int x = frame.left, y = frame.top;
+  const int width = frame.width(), height = frame.height();
+  if (x < 0) { p.moveWindow(0, y); x = 0; }
+  if (y < 0) { p.moveWindow(x, 0); y = 0; }
+  if (s.screenWidth - width < x) { x = s.screenWidth - width; p.moveWindow(x, y); }
+  if (s.screenHeight - height < y) { y = s.screenHeight - height; p.moveWindow(x, y); }
 }
 
 void alertOk(AppState& s, AlertIcon icon, const std::string& message) {

@@ -50,7 +50,7 @@ TEST_F(CombinationScreenTest, EnterValueLeaveKeepsMemoryFlat) {
   RecordProperty("heapAfter", std::to_string(after));
   // A leaked screen image alone is 638 x 420 x 4 bytes, a megabyte a round.
   EXPECT_LT(after, before + 64 * 1024) << before << " -> " << after;
-  EXPECT_EQ(platform.windowFrame().height, 421);
+  EXPECT_EQ(platform.windowFrame().height(), 421);
 }
 
 }  // namespace

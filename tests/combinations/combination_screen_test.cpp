@@ -137,7 +137,7 @@ TEST_F(WorkedExample, LeavingByATabRestoresTheSlots) {
   EXPECT_TRUE(s->optionSlots[0].valueTable == actualTable);
   EXPECT_EQ(s->currentOptionSlot, 2);
   EXPECT_EQ(s->currentFutureSlot, 1);
-  EXPECT_EQ(platform.windowFrame().height, 421);
+  EXPECT_EQ(platform.windowFrame().height(), 421);
   EXPECT_EQ(platform.drawingHeight(), 400);
   EXPECT_FALSE(s->moduleScreen.has_value());
   // GO is shown pressed while the slots are valued again.
@@ -224,12 +224,12 @@ TEST_F(WorkedExample, WrittenCallsBreakEvenTwice) {
 
 TEST_F(CombinationScreenTest, WindowGrowsWhileShownAndReturnLeaves) {
   EXPECT_FALSE(run());
-  EXPECT_EQ(platform.windowFrame().height, 441);
+  EXPECT_EQ(platform.windowFrame().height(), 441);
   EXPECT_EQ(s->canvas.pixel(0, 419), colour::black);
   click(60, bottomRowY);
   EXPECT_TRUE(run());
   EXPECT_EQ(s->activeModule, 0);
-  EXPECT_EQ(platform.windowFrame().height, 421);
+  EXPECT_EQ(platform.windowFrame().height(), 421);
 }
 
 // The button row is strict: y 390 and 415 are outside it.

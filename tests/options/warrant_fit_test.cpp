@@ -21,14 +21,14 @@
 namespace qv {
 namespace {
 
-struct Rect {
+struct PanelArea {
   int x1, y1, x2, y2;
   const char* name;
 };
 
 // The screen's panels; a text belongs to the one that holds its corner and must end
 // before the panel's right border line.
-constexpr Rect kPanels[] = {
+constexpr PanelArea kPanels[] = {
     {1, 1, 636, 19, "title bar"},          {0, 20, 637, 38, "results bar"},
     {0, 59, 329, 399, "input panel"},      {410, 59, 637, 234, "actual values"},
     {410, 254, 637, 399, "what-if panel"}, {335, 60, 405, 395, "control column"},
@@ -82,8 +82,8 @@ void expectInsidePanels(AppState& s, int least) {
   int checked = 0;
   for (const VisibleText& t : s.canvas.visibleTexts()) {
     if (t.text.find_first_not_of(' ') == std::string::npos) continue;
-    const Rect* panel = nullptr;
-    for (const Rect& p : kPanels)
+    const PanelArea* panel = nullptr;
+    for (const PanelArea& p : kPanels)
       if (p.x1 <= t.x && t.x < p.x2 && p.y1 <= t.y && t.y < p.y2) panel = &p;
     ASSERT_NE(panel, nullptr) << "\"" << t.text << "\" at " << t.x << "," << t.y << " lies in no panel";
     s.canvas.setFont(t.font);

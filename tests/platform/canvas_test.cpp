@@ -416,6 +416,26 @@ TEST_F(CanvasTest, SaveIsCutToTheRasterAndRestoreToTheClip) {
   EXPECT_EQ(inked(clipped), rect(2, 2, 3, 3));
 }
 
+// --- style saver -----------------------------------------------------------------
+
+TEST_F(CanvasTest, StyleSaverPutsBackWhatTheScopeChanged) {
+  canvas.setPen(colour::blue);
+  canvas.setPaper(colour::yellow);
+  canvas.setFont(FontId::font10);
+  canvas.setFillStyle(FillStyle::checker);
+  {
+    const CanvasStyleSaver saved(canvas);
+    canvas.setPen(colour::red);
+    canvas.setPaper(colour::black);
+    canvas.setFont(FontId::font20);
+    canvas.setFillStyle(FillStyle::white);
+  }
+  EXPECT_EQ(canvas.pen(), colour::blue);
+  EXPECT_EQ(canvas.paper(), colour::yellow);
+  EXPECT_EQ(canvas.font(), FontId::font10);
+  EXPECT_EQ(canvas.fillStyle(), FillStyle::checker);
+}
+
 // --- robustness ----------------------------------------------------------------
 
 TEST_F(CanvasTest, ExtremeCoordinatesNeverCrash) {
@@ -460,6 +480,19 @@ TEST_F(CanvasTest, LinesAcrossTheWholeIntRangeHitTheRightPixels) {
   wide.setPenWidth(5);
   wide.line(INT_MAX, 200, INT_MIN, 200);
   EXPECT_EQ(inked(wide), rect(0, 198, 637, 202));
+
+  // Slope exactly 1/2 from 2^31 steps away: step i is at floor((i + 1) / 2) on the minor
+  // axis, so the raster shows (t, floor((t + 1) / 2)) with the halves rounded away from
+  // the start; the same with the axes swapped.
+  Canvas shallow;
+  shallow.line(INT_MIN, -(1 << 30), INT_MAX - 1, (1 << 30) - 1);
+  Canvas steep;
+  steep.line(-(1 << 30), INT_MIN, (1 << 30) - 1, INT_MAX - 1);
+  Pixels shallowExpected, steepExpected;
+  for (int t = 0; t < Canvas::width; ++t) shallowExpected.insert({t, (t + 1) / 2});
+  for (int t = 0; t < Canvas::fullHeight; ++t) steepExpected.insert({(t + 1) / 2, t});
+  EXPECT_EQ(inked(shallow), shallowExpected);
+  EXPECT_EQ(inked(steep), steepExpected);
 }
 
 }  // namespace

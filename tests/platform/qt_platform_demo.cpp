@@ -126,18 +126,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fonts missing in %s\n", QUORVANE_FONT_DIR);
     return 1;
   }
-  const WindowRect screen = platform.screenSize();
+  const Rect screen = platform.screenSize();
   const QScreen* qscreen = QGuiApplication::primaryScreen();
   std::printf("screen %d x %d, %.0f dpi, pixel ratio %.2f, scale factor %d, free memory %llu MiB\n",
-              screen.width, screen.height, qscreen->physicalDotsPerInch(),
+              screen.width(), screen.height(), qscreen->physicalDotsPerInch(),
               qscreen->devicePixelRatio(), platform.scaleFactor(),
               static_cast<unsigned long long>(platform.freeMemory() >> 20));
   if (tall) platform.setDrawingHeight(420);
   drawScreen(c, platform.drawingHeight());
   platform.openWindow("Quorvane");
   platform.pause(2);
-  const WindowRect frame = platform.windowFrame();
-  std::printf("frame %d,%d %d x %d\n", frame.x, frame.y, frame.width, frame.height);
+  const Rect frame = platform.windowFrame();
+  std::printf("frame %d,%d %d x %d\n", frame.left, frame.top, frame.width(), frame.height());
   std::fflush(stdout);
 
   if (viaDialogs) {
@@ -190,9 +190,9 @@ int main(int argc, char** argv) {
       if (showMoves) std::printf("move %d %d\n", p.x, p.y);
       continue;
     }
-    const WindowRect f = platform.windowFrame();
-    std::printf("click %d %d buttons %d (frame %d,%d %d x %d)\n", p.x, p.y, buttons, f.x, f.y,
-                f.width, f.height);
+    const Rect f = platform.windowFrame();
+    std::printf("click %d %d buttons %d (frame %d,%d %d x %d)\n", p.x, p.y, buttons, f.left, f.top,
+                f.width(), f.height());
     std::fflush(stdout);
     c.setPen(buttons == button::right ? colour::blue : colour::red);
     c.setFillStyle(FillStyle::solid);

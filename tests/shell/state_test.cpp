@@ -89,8 +89,8 @@ TEST(Window, KeptOnScreen) {
   for (const Case& c : cases) {
     platform.moveWindow(c.x, c.y);
     keepWindowOnScreen(s);
-    EXPECT_EQ(platform.windowFrame().x, c.expectX);
-    EXPECT_EQ(platform.windowFrame().y, c.expectY);
+    EXPECT_EQ(platform.windowFrame().left, c.expectX);
+    EXPECT_EQ(platform.windowFrame().top, c.expectY);
   }
 }
 
