@@ -14,10 +14,8 @@ namespace qv {
 
 namespace {
 
-constexpr TextTable G = TextTable::general, B = TextTable::bond;
-
-constexpr ComputeTab fairValueTab{{121, 198, 219, 216}, 135, 199, 33};
-constexpr ComputeTab yieldTab{{231, 198, 328, 216}, 250, 199, 42};
+constexpr ComputeTab fairValueTab{{121, 198, 219, 216}, 135, 199, General::fairValueMode};
+constexpr ComputeTab yieldTab{{231, 198, 328, 216}, 250, 199, General::yieldMode};
 
 // Results bar at y 21: each figure's x and the first pixel of what follows it.
 constexpr int barY = 21;
@@ -49,7 +47,7 @@ void drawLabelsOfMode(AppState& s, const BondRecord& r) {
   // The other mode's label may be longer in any language: clear up to the box.
   c.setFont(FontId::font13);
   fill(c, labelX, inputY, labelBandEnd, inputY + c.textHeight() - 1, colour::white);
-  drawText(c, labelX, inputY, s.text(G, r.bondComputeMode == 2 ? 35 : 31), FontId::font13, colour::darkRed,
+  drawText(c, labelX, inputY, s.text(r.bondComputeMode == 2 ? General::bondPrice : General::interestRate), FontId::font13, colour::darkRed,
            colour::white);
 }
 
@@ -98,7 +96,7 @@ void resultsBar(AppState& s, const BondRecord& r) {
   drawBarName(c, nameX, barY, r.securityName);
 
   const bool yield = r.bondComputeMode == 2;
-  drawText(c, 2, 2, s.text(B, yield ? 10 : 9), FontId::font13, colour::darkRed, colour::lightGrey);
+  drawText(c, 2, 2, s.text(yield ? Bond::yieldBondPriceHeader : Bond::interestFairValueHeader), FontId::font13, colour::darkRed, colour::lightGrey);
   put(rateX, rateEnd, (yield ? r.bondYield : r.marketRate) * 100, 7, 2);
   put(priceX, priceEnd, r.bondPrice, 10, 2);
   if (r.vola > 0) put(volaX, volaEnd, r.vola, 6, 2);

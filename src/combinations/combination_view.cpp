@@ -45,11 +45,11 @@ constexpr int breakevenTickTop = zeroY - 2, breakevenTickBottom = zeroY + 2;
 struct ToggleCell {
   int x1, y1, x2, y2;
   int captionX, captionY;
-  int captionIndex;  // combinationTexts
+  Combination caption;
 };
 constexpr ToggleCell toggleCells[2] = {
-    {412, 227, 524, 242, 445, 227, 13},
-    {526, 227, 636, 242, 550, 227, 14},
+    {412, 227, 524, 242, 445, 227, Combination::table},
+    {526, 227, 636, 242, 550, 227, Combination::graph},
 };
 constexpr int toggleSplitX = 525;
 
@@ -125,7 +125,7 @@ void drawTable(AppState& s) {
     drawColumnFigure(c, netX, y, netRoom, value + r.costBasis, 11, 1);
   }
   c.clip(areaLeft, areaTop, areaRight - areaLeft, areaBottom - areaTop);
-  drawText(c, scrollHintX, scrollHintY, s.text(TextTable::general, 41), FontId::font10, colour::black,
+  drawText(c, scrollHintX, scrollHintY, s.text(General::scrollHint), FontId::font10, colour::black,
            colour::white);
   c.clipOff();
 }
@@ -148,9 +148,9 @@ void drawGraph(AppState& s, int lastRow) {
   c.setPen(colour::black);
   c.setPenWidth(1);
   for (int x : tickX) c.line(x, tickTop, x, tickBottom);
-  drawText(c, areaLeft, profitY, s.text(TextTable::combination, 15), FontId::font10, colour::black,
+  drawText(c, areaLeft, profitY, s.text(Combination::profit), FontId::font10, colour::black,
            colour::white);
-  drawText(c, areaLeft, lossY, s.text(TextTable::combination, 16), FontId::font10, colour::black,
+  drawText(c, areaLeft, lossY, s.text(Combination::loss), FontId::font10, colour::black,
            colour::white);
 
   double largest = 0;
@@ -196,7 +196,7 @@ void drawToggle(AppState& s) {
     const Rgb face = chosen ? colour::black : colour::white;
     c.setPen(face);
     c.filledBox(cell.x1, cell.y1, cell.x2, cell.y2);
-    drawText(c, cell.captionX, cell.captionY, s.text(TextTable::combination, cell.captionIndex),
+    drawText(c, cell.captionX, cell.captionY, s.text(cell.caption),
              FontId::font13, chosen ? colour::yellow : colour::black, face);
   }
 }

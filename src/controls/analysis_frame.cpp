@@ -32,10 +32,10 @@ void drawScreen(AppState& s, const AnalysisScreen& screen, const Layout& l) {
   if (screen.actualGo)
     for (CalcButton b : {CalcButton::actualGo, CalcButton::restore, CalcButton::whatIfGo}) {
       const ButtonRect r = calcButton(b);
-      raisedButton(c, r.left, r.right, r.top, r.bottom, s.text(TextTable::general, r.captionIndex));
+      raisedButton(c, r.left, r.right, r.top, r.bottom, s.text(r.caption));
     }
-  raisedButton(c, 20, 100, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 43));
-  raisedButton(c, 120, 200, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 22));
+  raisedButton(c, 20, 100, l.buttonTop, l.buttonBottom, s.text(General::returnButton));
+  raisedButton(c, 120, 200, l.buttonTop, l.buttonBottom, s.text(General::print));
   saveScreen(s, s.moduleScreen, l.bottom);
 }
 
@@ -59,20 +59,20 @@ void putScreenBack(AppState& s) {
 
 ButtonRect calcButton(CalcButton b) {
   switch (b) {
-    case CalcButton::actualGo: return {220, 320, buttonTop, buttonBottom, 23};
-    case CalcButton::restore: return {415, 530, buttonTop, buttonBottom, 24};
-    case CalcButton::whatIfGo: return {535, 635, buttonTop, buttonBottom, 23};
+    case CalcButton::actualGo: return {220, 320, buttonTop, buttonBottom, General::go};
+    case CalcButton::restore: return {415, 530, buttonTop, buttonBottom, General::restore};
+    case CalcButton::whatIfGo: return {535, 635, buttonTop, buttonBottom, General::go};
   }
   return {};
 }
 
 void pressButton(AppState& s, const ButtonRect& r) {
-  pressedButton(s.canvas, r.left, r.right, r.top, r.bottom, s.text(TextTable::general, r.captionIndex));
+  pressedButton(s.canvas, r.left, r.right, r.top, r.bottom, s.text(r.caption));
   s.platform.setCursor(CursorShape::hourglass);
 }
 
 void raiseButton(AppState& s, const ButtonRect& r) {
-  raisedButton(s.canvas, r.left, r.right, r.top, r.bottom, s.text(TextTable::general, r.captionIndex));
+  raisedButton(s.canvas, r.left, r.right, r.top, r.bottom, s.text(r.caption));
   s.platform.setCursor(CursorShape::arrow);
 }
 
@@ -135,13 +135,13 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
     }
     if (inside(y, l.clickTop, l.clickBottom)) {
       if (inside(x, 20, 100)) {
-        pressedButton(s.canvas, 20, 100, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 43));
+        pressedButton(s.canvas, 20, 100, l.buttonTop, l.buttonBottom, s.text(General::returnButton));
         s.activeModule = 0;
         settle();
         break;
       }
       if (inside(x, 120, 200)) {
-        const std::string& caption = s.text(TextTable::general, 22);
+        const std::string& caption = s.text(General::print);
         pressedButton(s.canvas, 120, 200, l.buttonTop, l.buttonBottom, caption);
         settle();
         // A copy of the window must show the results just brought up to date.

@@ -45,7 +45,7 @@ struct AnalysisScreen {
 enum class CalcButton : std::uint8_t { actualGo, restore, whatIfGo };
 struct ButtonRect {
   int left, right, top, bottom;
-  int captionIndex;  // generalTexts
+  General caption;
 };
 ButtonRect calcButton(CalcButton b);
 // The button drawn pressed with the hourglass cursor, while its calculation runs.

@@ -19,16 +19,16 @@ constexpr int viewTop = 38, viewBottom = 399, viewRight = 637;
 enum class ViewButton : std::uint8_t { print, back };
 struct ButtonBox {
   int left, right;
-  int captionIndex;  // generalTexts
+  General caption;
 };
 constexpr int buttonTop = 350, buttonBottom = 375;
 constexpr ButtonBox buttonBox(ViewButton b) {
-  return b == ViewButton::print ? ButtonBox{20, 100, 22} : ButtonBox{120, 320, 40};
+  return b == ViewButton::print ? ButtonBox{20, 100, General::print} : ButtonBox{120, 320, General::okReturn};
 }
 
 void drawButton(AppState& s, ViewButton b, bool pressed) {
   const ButtonBox box = buttonBox(b);
-  const std::string& caption = s.text(TextTable::general, box.captionIndex);
+  const std::string& caption = s.text(box.caption);
   if (pressed)
     pressedButton(s.canvas, box.left, box.right, buttonTop, buttonBottom, caption);
   else

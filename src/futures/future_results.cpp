@@ -14,8 +14,8 @@ namespace qv {
 
 namespace {
 
-constexpr ComputeTab fairValueTab{{121, 198, 219, 216}, 130, 199, 33};
-constexpr ComputeTab interestTab{{231, 198, 328, 216}, 236, 199, 37};
+constexpr ComputeTab fairValueTab{{121, 198, 219, 216}, 130, 199, General::fairValueMode};
+constexpr ComputeTab interestTab{{231, 198, 328, 216}, 236, 199, General::interestMode};
 
 // The results bar at y 21: each column's x and the room up to the next text.
 constexpr int barY = 21;
@@ -49,11 +49,11 @@ void modeLabels(AppState& s, const FutureRecord& r) {
   };
   if (fairValue) {
     label(50, 235, std::string(13, ' '), FontId::font13);
-    label(3, 235, s.text(TextTable::general, 31), FontId::font13);
-    label(2, 252, s.text(TextTable::future, 9), FontId::font10);
+    label(3, 235, s.text(General::interestRate), FontId::font13);
+    label(2, 252, s.text(Future::forCarryingCosts), FontId::font10);
   } else {
     label(50, 235, std::string(22, ' '), FontId::font13);
-    label(3, 235, s.text(TextTable::future, 12), FontId::font13);
+    label(3, 235, s.text(Future::futurePrice), FontId::font13);
     label(2, 252, std::string(80, ' '), FontId::font10);
   }
   c.setFont(FontId::font13);

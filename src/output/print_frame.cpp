@@ -20,13 +20,13 @@ void copyToClipboard(AppState& s) {
   Platform& p = s.platform;
   p.setCursor(CursorShape::hourglass);
   if (p.freeMemory() < screenImageBytes) {
-    alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, 59));
+    alertOk(s, AlertIcon::exclamation, s.text(General::insufficientMemory));
     p.setCursor(CursorShape::arrow);
     return;
   }
   const SavedImage picture = s.canvas.saveImage(0, 0, Canvas::width - 1, p.drawingHeight() - 1);
   if (!p.putClipboard(picture.pixels, clipboardText(s)))
-    alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, 72));
+    alertOk(s, AlertIcon::exclamation, s.text(General::clipboardFailed));
   p.setCursor(CursorShape::arrow);
 }
 
@@ -38,7 +38,7 @@ void printTable(AppState& s) {
   if (std::optional<PrinterFont> font = p.printerFontDialog(*job, s.printerFont)) s.printerFont = *font;
   const int heightDots = s.printerFont.height * job->verticalDpi() / 72;
   if (!job->start(s.printJobName, s.printerFont, heightDots)) {
-    alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, 73));
+    alertOk(s, AlertIcon::exclamation, s.text(General::printerFailed));
     return;
   }
   if (const Printout printout = printoutFor(s.activeModule)) printout(s, *job);
@@ -66,8 +66,8 @@ std::string jobNameFor(const AppState& s) {
 }
 
 void printOrCopy(AppState& s) {
-  const int choice = s.platform.alert(AlertIcon::question, s.text(TextTable::general, 0), 1,
-                                      s.text(TextTable::general, 1));
+  const int choice = s.platform.alert(AlertIcon::question, s.text(General::copyOrPrintQuestion), 1,
+                                      s.text(General::copyOrPrintAnswers));
   if (choice == 2) copyToClipboard(s);
   if (choice == 3) printTable(s);
 }

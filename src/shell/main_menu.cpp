@@ -25,13 +25,14 @@ constexpr LanguageBox languageBoxes[3] = {
 enum class MenuButton { warrant, bond, future, exit };
 struct ButtonRect {
   MenuButton id;
-  int top, bottom, textIndex;
+  int top, bottom;
+  Menu caption;
 };
 constexpr ButtonRect menuButtons[4] = {
-    {MenuButton::warrant, 255, 280, 7},
-    {MenuButton::bond, 285, 310, 8},
-    {MenuButton::future, 315, 340, 9},
-    {MenuButton::exit, 360, 385, 10},
+    {MenuButton::warrant, 255, 280, Menu::warrantAnalysis},
+    {MenuButton::bond, 285, 310, Menu::bondAnalysis},
+    {MenuButton::future, 315, 340, Menu::futureAnalysis},
+    {MenuButton::exit, 360, 385, Menu::exit},
 };
 
 void drawMenu(AppState& s) {
@@ -45,10 +46,10 @@ void drawMenu(AppState& s) {
   c.filledBox(28, 18, 611, 222);
   c.setPenWidth(1);
   for (const ButtonRect& b : menuButtons)
-    raisedButton(c, 20, 250, b.top, b.bottom, s.text(TextTable::menu, b.textIndex));
-  drawText(c, 100, 30, s.text(TextTable::menu, 0), FontId::font20, colour::darkRed, colour::white);
-  drawText(c, 100, 50, s.text(TextTable::menu, 11), FontId::font13, colour::darkRed, colour::white);
-  drawText(c, 100, 190, s.text(TextTable::menu, 6), FontId::font13, colour::darkRed, colour::white);
+    raisedButton(c, 20, 250, b.top, b.bottom, s.text(b.caption));
+  drawText(c, 100, 30, s.text(Menu::title), FontId::font20, colour::darkRed, colour::white);
+  drawText(c, 100, 50, s.text(Menu::version), FontId::font13, colour::darkRed, colour::white);
+  drawText(c, 100, 190, s.text(Menu::moreInformation), FontId::font13, colour::darkRed, colour::white);
   saveScreen(s, s.savedScreen);
   s.platform.setCursor(CursorShape::arrow);
 }
@@ -103,8 +104,8 @@ void drawLanguageSelector(AppState& s) {
 }
 
 void confirmQuit(AppState& s, const std::optional<SavedImage>& callerImage) {
-  const int answer = s.platform.alert(AlertIcon::question, s.text(TextTable::general, 64), 2,
-                                      s.text(TextTable::general, 63));
+  const int answer = s.platform.alert(AlertIcon::question, s.text(General::quitQuestion), 2,
+                                      s.text(General::yesNo));
   if (answer != 1) return;
   if (callerImage) s.canvas.restoreImage(0, 0, *callerImage);
   endProgram(s);
@@ -143,7 +144,7 @@ void showMainMenu(AppState& s) {
       if (inside(x, 20, 250)) {
         for (const ButtonRect& b : menuButtons) {
           if (!inside(y, b.top, b.bottom)) continue;
-          const std::string& caption = s.text(TextTable::menu, b.textIndex);
+          const std::string& caption = s.text(b.caption);
           pressedButton(s.canvas, 20, 250, b.top, b.bottom, caption);
           if (b.id == MenuButton::exit) {
             confirmQuit(s, s.savedScreen);

@@ -73,7 +73,7 @@ void startUp(AppState& s) {
   s.screenWidth = static_cast<std::int16_t>(screen.width);
   s.screenHeight = static_cast<std::int16_t>(screen.height);
   if (s.screenWidth < 640 || s.screenHeight < 450) {
-    alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, 60));
+    alertOk(s, AlertIcon::exclamation, s.text(General::insufficientResolution));
     endProgram(s);
   }
   s.platform.openWindow("Quorvane");

@@ -73,6 +73,7 @@ struct AppState {
 
   Today today() const { return Today{todayDayNumber, todayYear}; }
   const std::string& text(TextTable table, int index) const { return texts.text(table, index); }
+  const std::string& text(TextId id) const { return texts.text(id); }
 };
 
 // Moves the window back inside the screen where it lies partly outside.
