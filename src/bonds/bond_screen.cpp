@@ -54,7 +54,7 @@ void drawLayout(AppState& s) {
 
 void runBondScreen(AppState& s) {
   AnalysisScreen screen;
-  screen.module = 3;
+  screen.module = Module::bond;
   screen.backdrop = colour::darkGreen;
   screen.currentSlot = &s.currentBondSlot;
   screen.lastSlot = &s.lastBondScreenSlot;

@@ -80,7 +80,7 @@ void runCombinationScreen(AppState& s) {
   ScreenState st;
   PositionsDrawn& drawn = st.drawn;
   AnalysisScreen screen;
-  screen.module = 4;
+  screen.module = Module::combination;
   screen.backdrop = colour::yellow;
   screen.currentSlot = nullptr;
   screen.drawLayout = [&] {

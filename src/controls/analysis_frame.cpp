@@ -18,7 +18,7 @@ struct Layout {
 };
 
 Layout layoutOf(const AnalysisScreen& screen) {
-  if (screen.module == 4)
+  if (screen.module == Module::combination)
     return {419, combinationButtonTop, combinationButtonBottom, combinationButtonTop, combinationButtonBottom};
   return {399, buttonTop, buttonBottom, buttonTop - 1, buttonBottom + 1};
 }
@@ -94,7 +94,7 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
   if (screen.currentSlot) s.selectedSlot = *screen.currentSlot;
   s.stepSize = 1;
   s.redrawLabels = 1;
-  if (screen.module == 4) p.setDrawingHeight(420);
+  if (screen.module == Module::combination) p.setDrawingHeight(420);
   keepWindowOnScreen(s);
   p.setCursor(CursorShape::hourglass);
   drawScreen(s, screen, l);
@@ -136,7 +136,7 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
     if (inside(y, l.clickTop, l.clickBottom)) {
       if (inside(x, 20, 100)) {
         pressedButton(s.canvas, 20, 100, l.buttonTop, l.buttonBottom, s.text(General::returnButton));
-        s.activeModule = 0;
+        s.activeModule = Module::menu;
         settle();
         break;
       }
@@ -187,7 +187,7 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
   if (screen.leave) screen.leave();
   if (screen.lastSlot && screen.currentSlot) *screen.lastSlot = *screen.currentSlot;
   s.moduleScreen.reset();
-  if (screen.module == 4) p.setDrawingHeight(400);
+  if (screen.module == Module::combination) p.setDrawingHeight(400);
 }
 
 }  // namespace qv

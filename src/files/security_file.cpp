@@ -44,9 +44,9 @@ const char* loadPattern(SecurityKind kind) {
 
 std::optional<SecurityKind> activeKind(const AppState& s) {
   switch (s.activeModule) {
-    case 1: return SecurityKind::option;
-    case 2: return SecurityKind::future;
-    case 3: return SecurityKind::bond;
+    case Module::warrant: return SecurityKind::option;
+    case Module::future: return SecurityKind::future;
+    case Module::bond: return SecurityKind::bond;
     default: return std::nullopt;
   }
 }

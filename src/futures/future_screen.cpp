@@ -62,7 +62,7 @@ void showResults(AppState& s) {
 
 void runFutureScreen(AppState& s) {
   AnalysisScreen screen;
-  screen.module = 2;
+  screen.module = Module::future;
   screen.backdrop = colour::blue;
   screen.currentSlot = &s.currentFutureSlot;
   screen.lastSlot = &s.lastFutureScreenSlot;

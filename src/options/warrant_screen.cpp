@@ -71,7 +71,7 @@ void drawLayout(AppState& s) {
 
 void runWarrantScreen(AppState& s) {
   AnalysisScreen screen;
-  screen.module = 1;
+  screen.module = Module::warrant;
   screen.backdrop = colour::red;
   screen.currentSlot = &s.currentOptionSlot;
   screen.lastSlot = &s.lastWarrantSlot;

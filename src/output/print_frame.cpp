@@ -13,9 +13,6 @@ namespace {
 
 constexpr std::uint64_t screenImageBytes = 639ull * 421ull * 4ull;
 
-// The printouts of the four modules; each screen registers its own here.
-constexpr Printout printouts[5] = {nullptr, printWarrant, printFuture, printBond, printCombination};
-
 void copyToClipboard(AppState& s) {
   Platform& p = s.platform;
   p.setCursor(CursorShape::hourglass);
@@ -48,16 +45,24 @@ void printTable(AppState& s) {
 
 }  // namespace
 
-Printout printoutFor(int module) { return module >= 1 && module <= 4 ? printouts[module] : nullptr; }
+Printout printoutFor(Module module) {
+  switch (module) {
+    case Module::warrant: return printWarrant;
+    case Module::future: return printFuture;
+    case Module::bond: return printBond;
+    case Module::combination: return printCombination;
+    default: return nullptr;
+  }
+}
 
 std::string jobNameFor(const AppState& s) {
   const char* kind = nullptr;
   const std::string* name = nullptr;
   int slot = 0;
   switch (s.activeModule) {
-    case 1: kind = "Option "; name = &s.optionSlots[s.currentOptionSlot % 3].securityName; slot = s.currentOptionSlot; break;
-    case 2: kind = "Future "; name = &s.futureSlots[s.currentFutureSlot % 3].securityName; slot = s.currentFutureSlot; break;
-    case 3: kind = "Bond "; name = &s.bondSlots[s.currentBondSlot % 3].securityName; slot = s.currentBondSlot; break;
+    case Module::warrant: kind = "Option "; name = &s.optionSlots[s.currentOptionSlot % 3].securityName; slot = s.currentOptionSlot; break;
+    case Module::future: kind = "Future "; name = &s.futureSlots[s.currentFutureSlot % 3].securityName; slot = s.currentFutureSlot; break;
+    case Module::bond: kind = "Bond "; name = &s.bondSlots[s.currentBondSlot % 3].securityName; slot = s.currentBondSlot; break;
     default: return s.printJobName;
   }
   const std::string safe = sanitizedName(*name);

@@ -56,11 +56,11 @@ void drawMenu(AppState& s) {
 
 void runModule(AppState& s) {
   switch (s.activeModule) {
-    case 1: runWarrantScreen(s); break;
-    case 2: runFutureScreen(s); break;
-    case 3: runBondScreen(s); break;
-    case 4: runCombinationScreen(s); break;
-    default: s.activeModule = 0; break;
+    case Module::warrant: runWarrantScreen(s); break;
+    case Module::future: runFutureScreen(s); break;
+    case Module::bond: runBondScreen(s); break;
+    case Module::combination: runCombinationScreen(s); break;
+    default: s.activeModule = Module::menu; break;
   }
 }
 
@@ -115,7 +115,7 @@ void showMainMenu(AppState& s) {
   for (;;) {
     keepWindowOnScreen(s);
     s.platform.setCursor(CursorShape::hourglass);
-    if (s.activeModule != 0) {
+    if (s.activeModule != Module::menu) {
       runModule(s);
       continue;
     }
@@ -153,7 +153,7 @@ void showMainMenu(AppState& s) {
           }
           s.platform.setCursor(CursorShape::hourglass);
           s.savedScreen.reset();
-          s.activeModule = b.id == MenuButton::warrant ? 1 : b.id == MenuButton::bond ? 3 : 2;
+          s.activeModule = b.id == MenuButton::warrant ? Module::warrant : b.id == MenuButton::bond ? Module::bond : Module::future;
           leave = true;
           break;
         }

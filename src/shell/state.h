@@ -23,6 +23,9 @@ namespace qv {
 // its alert); caught by the program's entry. shutdown has run when it is thrown.
 struct ProgramEnd {};
 
+// The screen the program shows: the main menu or one of the four analyses.
+enum class Module : std::uint8_t { menu, warrant, future, bond, combination };
+
 struct AppState {
   explicit AppState(Platform& p) : platform(p), canvas(p.canvas()), clock(p) {}
   AppState(const AppState&) = delete;
@@ -34,8 +37,8 @@ struct AppState {
   ProgramClock clock;
 
   std::uint8_t language = 1;
-  std::uint8_t activeModule = 0;  // 0 menu, 1 warrants, 2 futures, 3 bonds, 4 combinations
-  std::uint8_t previousModule = 0;
+  Module activeModule = Module::menu;
+  Module previousModule = Module::menu;
   double stepSize = 0;
   double previousStepSize = 0;
   std::uint8_t selectedSlot = 0;

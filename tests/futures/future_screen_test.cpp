@@ -19,7 +19,7 @@ class FutureScreenTest : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
     ScriptedAppTest::SetUp();
-    s->activeModule = 2;
+    s->activeModule = Module::future;
     s->stepSize = 1;
     s->redrawLabels = 0;
   }
@@ -167,7 +167,7 @@ TEST_F(FutureScreenTest, LeavingKeepsTheSlotAndValuesItsPendingChange) {
   click(240, 137);  // spot 1001
   click(60, 382);   // RETURN
   runFutureScreen(*s);
-  EXPECT_EQ(s->activeModule, 0);
+  EXPECT_EQ(s->activeModule, Module::menu);
   EXPECT_EQ(s->currentFutureSlot, 2);
   EXPECT_EQ(s->lastFutureScreenSlot, 2);
   EXPECT_EQ(s->futureSlots[2].actualStale, 0);

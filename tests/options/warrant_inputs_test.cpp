@@ -439,7 +439,7 @@ TEST_F(WarrantInputsTest, LeavingKeepsTheSlotAndADeclinedQuitKeepsTheLastCalcula
   platform.queueAnswer(2);  // stay
   click(60, 382);   // RETURN
   runWarrantScreen(*s);
-  EXPECT_EQ(s->activeModule, 0);
+  EXPECT_EQ(s->activeModule, Module::menu);
   EXPECT_EQ(s->lastWarrantSlot, 2);
   EXPECT_EQ(s->optionSlots[2].volatilityGiven, 1);
   EXPECT_FALSE(s->moduleScreen.has_value());
