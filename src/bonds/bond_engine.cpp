@@ -63,7 +63,7 @@ void valueBond(BondRecord& bond) {
   if (bond.shortenedLife == 1) return;
 
   double rate;
-  if (bond.bondComputeMode == 2) {
+  if (bond.bondComputeMode == BondCompute::yield) {
     bond.bondYield = yieldAt(bond, bond.bondPrice);
     rate = bond.bondYield;
   } else {

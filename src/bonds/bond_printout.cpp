@@ -19,7 +19,7 @@ constexpr int tableRows = 31, rowPitch = 60;
 
 // The first (highest) row printed: 1.5 % above the rate, within 3.0 % ... 30.0 %.
 int firstRow(const BondRecord& r) {
-  const double rate = r.bondComputeMode == 2 ? r.bondYield : r.marketRate;
+  const double rate = r.bondComputeMode == BondCompute::yield ? r.bondYield : r.marketRate;
   return std::clamp(saturateCast<int>(rate * 1000 + 15), 30, 300);
 }
 
@@ -32,7 +32,7 @@ void printBond(AppState& s, PrintJob& page) {
   const BondRecord& r = s.bondSlots[s.currentBondSlot % 3];
   const auto text = [&](TextId id) -> const std::string& { return s.text(id); };
   const auto put = [&](int x, int y, const std::string& t) { page.text(x, y, t); };
-  const bool yield = r.bondComputeMode == 2;
+  const bool yield = r.bondComputeMode == BondCompute::yield;
 
   printHeading(s, page, text(Bond::bond), r.securityName);
 

@@ -7,11 +7,17 @@
 
 namespace qv {
 
+// What the bond screen computes; the values are the ones a security file stores.
+enum class BondCompute : std::uint8_t {
+  fairValue = 1,  // the fair value from marketRate
+  yield = 2,      // the yield from bondPrice
+};
+
 struct BondRecord {
   std::string securityName;
   double redemption = 0;
   double couponPerYear = 0;
-  std::uint8_t bondComputeMode = 0;  // 1 fair value from marketRate, 2 yield from bondPrice
+  BondCompute bondComputeMode{};     // unset until start-up or a file gives one
   double marketRate = 0;             // fraction
   double bondPrice = 0;
   std::int16_t maturityDay = 0, maturityMonth = 0, maturityYear = 0;

@@ -43,18 +43,18 @@ void fill(Canvas& c, int x1, int y1, int x2, int y2, Rgb colourOf) {
 
 void drawLabelsOfMode(AppState& s, const BondRecord& r) {
   Canvas& c = s.canvas;
-  drawComputeTabs(s, fairValueTab, yieldTab, r.bondComputeMode != 2);
+  drawComputeTabs(s, fairValueTab, yieldTab, r.bondComputeMode != BondCompute::yield);
   // The other mode's label may be longer in any language: clear up to the box.
   c.setFont(FontId::font13);
   fill(c, labelX, inputY, labelBandEnd, inputY + c.textHeight() - 1, colour::white);
-  drawText(c, labelX, inputY, s.text(r.bondComputeMode == 2 ? General::bondPrice : General::interestRate), FontId::font13, colour::darkRed,
+  drawText(c, labelX, inputY, s.text(r.bondComputeMode == BondCompute::yield ? General::bondPrice : General::interestRate), FontId::font13, colour::darkRed,
            colour::white);
 }
 
 void inputValues(AppState& s, const BondRecord& r) {
   Canvas& c = s.canvas;
   c.setFont(FontId::font13);
-  if (r.bondComputeMode == 2) {
+  if (r.bondComputeMode == BondCompute::yield) {
     drawFigure(c, inputFigureX, inputY, inputFigureEnd - inputFigureX, r.bondPrice, 8, 2, colour::black,
                colour::white);
   } else {
@@ -95,7 +95,7 @@ void resultsBar(AppState& s, const BondRecord& r) {
   put(shortenedX, bracketEnd, months < r.remainingLife ? r.remainingLife - months : 0.0, 7, 3);
   drawBarName(c, nameX, barY, r.securityName);
 
-  const bool yield = r.bondComputeMode == 2;
+  const bool yield = r.bondComputeMode == BondCompute::yield;
   drawText(c, 2, 2, s.text(yield ? Bond::yieldBondPriceHeader : Bond::interestFairValueHeader), FontId::font13, colour::darkRed, colour::lightGrey);
   put(rateX, rateEnd, (yield ? r.bondYield : r.marketRate) * 100, 7, 2);
   put(priceX, priceEnd, r.bondPrice, 10, 2);

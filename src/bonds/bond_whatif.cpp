@@ -75,7 +75,7 @@ void drawCurve(AppState& s, const BondRecord& r) {
 
 std::int16_t bondStartRow(const BondRecord& r) {
   const auto rowBelow = [](double rate) { return saturateCast<std::int16_t>(rate * 1000 - 10); };
-  const std::int16_t row = rowBelow(r.bondComputeMode == 2 ? r.bondYield : r.marketRate);
+  const std::int16_t row = rowBelow(r.bondComputeMode == BondCompute::yield ? r.bondYield : r.marketRate);
   return row == 0 ? rowBelow(r.marketRate) : row;
 }
 

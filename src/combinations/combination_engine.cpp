@@ -147,7 +147,7 @@ void valueOptionImplied(CombinationContext& ctx, int j) {
 // whatIfRateChange and the coupon income of the period.
 double bondEndValueOf(const BondRecord& bond, const CombinationRecord& c) {
   const double L = bond.remainingLife - c.whatIfWeeks / 52.0;
-  const double base = bond.bondComputeMode == 1 ? bond.marketRate : bond.bondYield;
+  const double base = bond.bondComputeMode == BondCompute::fairValue ? bond.marketRate : bond.bondYield;
   double y = base + c.whatIfRateChange / 100;
   if (!(y > 0.001)) y = 0.001;
   const double R = bond.redemption;

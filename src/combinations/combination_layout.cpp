@@ -81,8 +81,10 @@ void drawShares(AppState& s) {
   heading(s, 210, 7, s.text(Combination::expensesCaption));
 }
 
-const std::string& optionTypeWord(AppState& s, int type) {
-  return s.text(type == 1 ? Warrant::americanPut : type == 3 ? Warrant::europeanPut : Warrant::call);
+const std::string& optionTypeWord(AppState& s, OptionType type) {
+  return s.text(type == OptionType::americanPut   ? Warrant::americanPut
+                : type == OptionType::europeanPut ? Warrant::europeanPut
+                                                  : Warrant::call);
 }
 
 void drawOption(AppState& s, int j, const PositionFault& fault) {
@@ -108,7 +110,7 @@ void drawOption(AppState& s, int j, const PositionFault& fault) {
   detail(s, 113, y0 + 37, s.text(General::yield) + num(o.yearlyYield * 100, 6, 2) + " %", 224);
   detail(s, 225, y0 + 37, s.text(Warrant::gearing), 279);
   double g = o.warrantPrice > 0 ? o.underlyingPrice / o.warrantPrice * o.assetsPerWarrant : 0;
-  if (o.optionType != 2) g = -g;
+  if (o.optionType != OptionType::call) g = -g;
   detail(s, 280, y0 + 37, num(g, 6, 2));
 }
 
@@ -147,7 +149,7 @@ void drawBond(AppState& s, int b, bool inUse) {
   label(s, 180, y, num(r.bondPrice, 10, 2));
   detail(s, 5, y + 15, maturity(s, r.maturityDay, r.maturityMonth, r.maturityYear), 109);
   detail(s, 110, y + 15, "= " + num(r.lifeUsed, 6, 3) + s.text(General::years), 199);
-  const double rate = r.bondComputeMode == 2 ? r.bondYield : r.marketRate;
+  const double rate = r.bondComputeMode == BondCompute::yield ? r.bondYield : r.marketRate;
   detail(s, 5, y + 27,
          num(r.redemption, 8, 1) + num(r.couponPerYear, 8, 2) + "                =" + num(rate * 100, 6, 2) + " %", 152);
   detail(s, 153, y + 27, "Vola:" + num(r.vola, 6, 2), 199);

@@ -35,9 +35,9 @@ std::string positionLine(double units, double cash) {
   return fittedFixed(units, 6, 0) + "/" + fittedFixed(cash, 10, 0);
 }
 
-Warrant typeWord(std::uint8_t optionType) {
-  if (optionType == 1) return Warrant::americanPut;
-  if (optionType == 3) return Warrant::europeanPut;
+Warrant typeWord(OptionType optionType) {
+  if (optionType == OptionType::americanPut) return Warrant::americanPut;
+  if (optionType == OptionType::europeanPut) return Warrant::europeanPut;
   return Warrant::call;
 }
 

@@ -60,7 +60,7 @@ void valueFuture(FutureRecord& future, FutureEngineState& state) {
   const double carry = (100 - future.discountPercent) / 100.0;
 
   if (future.shortenedLife != 1) {
-    if (future.futureComputeMode == 2) {
+    if (future.futureComputeMode == FutureCompute::interest) {
       if (life > 0 && carry > 0 && std::isfinite(future.futurePrice)) {
         state.futureValuationRate = impliedRate(spot, future.futurePrice, carry, life);
       }
@@ -91,8 +91,8 @@ bool computeFutureFull(FutureRecord& future, FutureEngineState& state, const Tod
   future.shortenedLife = 0;
   valueFuture(future, state);
   bool modeReturned = false;
-  if (future.futureComputeMode == 2) {
-    future.futureComputeMode = 1;
+  if (future.futureComputeMode == FutureCompute::interest) {
+    future.futureComputeMode = FutureCompute::fairValue;
     future.interestRate = state.futureValuationRate;
     modeReturned = true;
   }

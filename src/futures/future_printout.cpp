@@ -31,7 +31,7 @@ void printFuture(AppState& s, PrintJob& page) {
   const FutureRecord& r = currentFuture(s);
   auto text = [&](TextId id) -> const std::string& { return s.text(id); };
   auto put = [&](int x, int y, const std::string& text) { page.text(x, y, text); };
-  const bool fairValue = r.futureComputeMode != 2;
+  const bool fairValue = r.futureComputeMode != FutureCompute::interest;
   const bool shortened = r.shortenedLife == 1;
   const int step = std::max<int>(r.futureSpotStep, 1);
 

@@ -7,12 +7,18 @@
 
 namespace qv {
 
+// What the future screen computes.
+enum class FutureCompute : std::uint8_t {
+  fairValue = 1,  // the future price from the rate
+  interest = 2,   // the rate implied by the future price
+};
+
 struct FutureRecord {
   std::string securityName;
   double spotPrice = 0;
   double futurePrice = 0;
   std::int16_t discountPercent = 0;    // whole % taken off the spot price before the carry
-  std::uint8_t futureComputeMode = 0;  // 1 future price from the rate, 2 rate from the price
+  FutureCompute futureComputeMode{};   // unset until start-up sets it
   double interestRate = 0;             // fraction
   double whatIfInterestRate = 0;       // fraction
   std::int16_t maturityDay = 0, maturityMonth = 0, maturityYear = 0;

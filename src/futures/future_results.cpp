@@ -42,7 +42,7 @@ void clearColumn(Canvas& c, int x, int y, int room, Rgb paper) {
 // The compute tabs and the caption of the rate or price field.
 void modeLabels(AppState& s, const FutureRecord& r) {
   Canvas& c = s.canvas;
-  const bool fairValue = r.futureComputeMode != 2;
+  const bool fairValue = r.futureComputeMode != FutureCompute::interest;
   drawComputeTabs(s, fairValueTab, interestTab, fairValue);
   const auto label = [&](int x, int y, const std::string& text, FontId font) {
     drawText(c, x, y, text, font, colour::darkRed, colour::white);
@@ -66,7 +66,7 @@ void inputValues(AppState& s, const FutureRecord& r) {
   c.setPaper(colour::white);
   c.text(512, 310, formatNumber(r.whatIfInterestRate * 100, 7, 1));
   // A price in mode 2 has no bound its format could hold; it keeps its digits in the field.
-  if (r.futureComputeMode == 2) {
+  if (r.futureComputeMode == FutureCompute::interest) {
     drawFigure(c, rateX, rateY, rateRoom, r.futurePrice, 7, 1, colour::black, colour::white);
   } else {
     clearColumn(c, rateX, rateY, rateRoom, colour::white);

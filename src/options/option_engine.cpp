@@ -99,8 +99,8 @@ void valueOption(OptionRecord& r, OptionEngineState& st, const NormalTable& tabl
   st.priceStep = grid.priceStep;
   for (int i = rows + 1; i < static_cast<int>(r.valueTable.size()); ++i) r.valueTable[i] = 0;
 
-  const bool put = r.optionType == 1 || r.optionType == 3;
-  const bool american = r.optionType == 1;
+  const bool put = r.optionType == OptionType::americanPut || r.optionType == OptionType::europeanPut;
+  const bool american = r.optionType == OptionType::americanPut;
   const bool implied = r.volatilityGiven == 0;
   const double a = r.assetsPerWarrant;
   const double W = r.warrantPrice;

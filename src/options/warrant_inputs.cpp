@@ -89,7 +89,7 @@ bool applyWarrantClick(AppState& s) {
   const Click click{s.mouseX, s.mouseY, s.clickDirection, s.stepSize};
   if (applyFieldTable<OptionRecord>(fieldTable, r, click, s.todayYear)) return true;
 
-  std::uint8_t type = 0;
+  OptionType type{};
   switch (warrantZoneAt(s.mouseX, s.mouseY)) {
     case WarrantZone::none: return false;
     case WarrantZone::todayDate:
@@ -98,9 +98,9 @@ bool applyWarrantClick(AppState& s) {
     case WarrantZone::securityName:
       editNameField(s, r.securityName);
       return true;
-    case WarrantZone::call: type = 2; break;
-    case WarrantZone::americanPut: type = 1; break;
-    case WarrantZone::europeanPut: type = 3; break;
+    case WarrantZone::call: type = OptionType::call; break;
+    case WarrantZone::americanPut: type = OptionType::americanPut; break;
+    case WarrantZone::europeanPut: type = OptionType::europeanPut; break;
   }
   if (r.optionType != type) s.redrawLabels = 1;
   r.optionType = type;

@@ -19,11 +19,13 @@ constexpr int priceColumn = 200, valueColumn = 700, netColumn = 1200, deltaColum
 constexpr int tableRows = 21;
 constexpr int rowPitch = 60;
 
-bool isPut(const OptionRecord& r) { return r.optionType == 1 || r.optionType == 3; }
+bool isPut(const OptionRecord& r) {
+  return r.optionType == OptionType::americanPut || r.optionType == OptionType::europeanPut;
+}
 
 Warrant typeName(const OptionRecord& r) {
-  if (r.optionType == 1) return Warrant::americanPut;
-  if (r.optionType == 3) return Warrant::europeanPut;
+  if (r.optionType == OptionType::americanPut) return Warrant::americanPut;
+  if (r.optionType == OptionType::europeanPut) return Warrant::europeanPut;
   return Warrant::call;
 }
 

@@ -61,7 +61,7 @@ void build(AppState& s) {
   f.securityName = "FUT";
   f.spotPrice = 1000;
   f.futurePrice = 1010;
-  f.futureComputeMode = 2;
+  f.futureComputeMode = FutureCompute::interest;
   f.interestRate = 0.06;
   f.maturityDay = 15;
   f.maturityMonth = 12;
@@ -71,7 +71,7 @@ void build(AppState& s) {
   b.securityName = "BND";
   b.redemption = 100;
   b.couponPerYear = 5;
-  b.bondComputeMode = 2;
+  b.bondComputeMode = BondCompute::yield;
   b.bondPrice = 101.5;
   b.maturityDay = 15;
   b.maturityMonth = 6;

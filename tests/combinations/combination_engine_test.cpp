@@ -619,7 +619,7 @@ TEST(CombinationWhatIf, HugeCouponIncomeStaysFinite) {
   BondRecord& b = w.bonds[0];
   b.redemption = 1;
   b.couponPerYear = 9999;
-  b.bondComputeMode = 1;
+  b.bondComputeMode = BondCompute::fairValue;
   b.marketRate = 0.3;
   b.remainingLife = b.lifeUsed = 175;
   CombinationRecord& c = w.combination;

@@ -169,7 +169,7 @@ TEST_F(SecurityFile, EverySlotOfEveryKindLoadsBackWhatItSaved) {
     screen(Module::warrant, slot);
     OptionRecord& o = option();
     o.securityName = "OPT" + std::to_string(slot);
-    o.optionType = static_cast<std::uint8_t>(1 + slot);
+    o.optionType = static_cast<OptionType>(1 + slot);
     o.dividend = 1.25 + slot;
     o.maturityDay = static_cast<std::int16_t>(28 + slot);
     o.maturityMonth = static_cast<std::int16_t>(10 + slot);
@@ -208,7 +208,7 @@ TEST_F(SecurityFile, EverySlotOfEveryKindLoadsBackWhatItSaved) {
     BondRecord& b = bond();
     b.securityName = "B" + std::to_string(slot);
     b.maturityDay = 31, b.maturityMonth = 12, b.maturityYear = 2040;
-    b.bondComputeMode = static_cast<std::uint8_t>(1 + slot % 2);
+    b.bondComputeMode = static_cast<BondCompute>(1 + slot % 2);
     b.couponPerYear = 9999, b.redemption = 250000, b.marketRate = std::array{0.001, 0.0725, 0.3}[slot], b.bondPrice = 1234567.8912;
     b.actualStale = 0, b.whatIfStale = 0;
     const auto savedB = fileFields(b);
@@ -233,7 +233,7 @@ TEST_F(SecurityFile, EverySlotOfEveryKindLoadsBackWhatItSaved) {
 }
 
 TEST_F(SecurityFile, LoadMarksTheResultsStale) {
-  writeAll(dir / "o.opt", optionFileText(OptionRecord{.securityName = "X", .optionType = 2}));
+  writeAll(dir / "o.opt", optionFileText(OptionRecord{.securityName = "X", .optionType = OptionType::call}));
   screen(Module::warrant, 0);
   option().volatilityGiven = 0;
   load(dir / "o.opt");
@@ -375,7 +375,7 @@ TEST_F(SecurityFile, AReadOnlyFolderKeepsTheOldFile) {
 
 TEST_F(SecurityFile, FilesThatDoNotLoadLeaveTheSlotAsItWas) {
   const fs::path samples = fs::current_path() / "samples";
-  const std::string valid = optionFileText(OptionRecord{.securityName = "GOOD", .optionType = 2});
+  const std::string valid = optionFileText(OptionRecord{.securityName = "GOOD", .optionType = OptionType::call});
   writeAll(dir / "huge.opt", valid + std::string(8 << 20, '7'));
   writeAll(dir / "long_line.opt", " 1\r\n" + std::string(200000, 'A') + "\r\n");
   fs::create_directory(dir / "folder.opt");

@@ -131,7 +131,7 @@ TEST_F(FuturePrintout, WhatIfBlockAndTheMarkedRate) {
 // Mode 2 on the page (a slot loaded in mode 2 and not valued since): the price among
 // the inputs and the rate among the results.
 TEST_F(FuturePrintout, ModeTwoPrintsThePriceAndTheRate) {
-  slot().futureComputeMode = 2;
+  slot().futureComputeMode = FutureCompute::interest;
   slot().futurePrice = 1030;
   slot().interestRate = 0.06;
   const Page page = print();
@@ -163,7 +163,7 @@ TEST_F(FuturePrintout, WideFiguresKeepEveryDigitAndTheirSign) {
   EXPECT_EQ(net.find_first_not_of(' '), net.find('-'));
   EXPECT_NEAR(std::stod(net), 214748364.7 - price - slot().expenses, price * 1e-12);
 
-  slot().futureComputeMode = 2;
+  slot().futureComputeMode = FutureCompute::interest;
   slot().futurePrice = 99999999.9;
   page = print();
   // Ten places for a format of seven: the decimal goes first, every integer digit stays.

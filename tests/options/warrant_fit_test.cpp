@@ -56,7 +56,7 @@ class WarrantFit : public testing::TestWithParam<Setting> {
     loadLanguage(s->texts, c.language, s->versionStamp);
     OptionRecord& r = s->optionSlots[s->currentOptionSlot];
     r.maturityMonth = 12;
-    r.optionType = c.type;
+    r.optionType = static_cast<OptionType>(c.type);
     r.securityName = "ACME";
     if (c.type != 2) r.warrantPrice = 25;
     if (c.expenses) {

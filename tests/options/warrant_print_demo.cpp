@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         r.whatIfInterestRate = 5.5;
         r.whatIfWeeks = 4;
       } else {
-        r.optionType = 1;
+        r.optionType = OptionType::americanPut;
         r.underlyingPrice = 8500;
         r.strikePrice = 9000;
         r.warrantPrice = 700;
