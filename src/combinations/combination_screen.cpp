@@ -27,7 +27,7 @@ void switchMode(AppState& s, PositionsDrawn& drawn) {
   keepWindowOnScreen(s);
   restoreScreen(s, s.moduleScreen);
   drawControlColumn(s);
-  s.combinationView.combinationViewDrawn = 99;
+  s.combinationView.combinationViewDrawn.reset();
   s.moduleScreen.reset();
   s.combination.recalcPending = 1;
   drawModePanels(s, drawn);
@@ -48,7 +48,7 @@ void showFigures(AppState& s, ScreenState& st) {
   st.figuresFresh = false;
   if (s.redrawLabels) {
     s.redrawLabels = 0;
-    s.combinationView.combinationViewDrawn = 99;
+    s.combinationView.combinationViewDrawn.reset();
   } else if (fresh && st.drawn == s.combination.positionInUse && !s.combination.recalcPending) {
     return;
   }
@@ -84,7 +84,7 @@ void runCombinationScreen(AppState& s) {
   screen.backdrop = colour::yellow;
   screen.currentSlot = nullptr;
   screen.drawLayout = [&] {
-    s.combinationView.combinationViewDrawn = 99;
+    s.combinationView.combinationViewDrawn.reset();
     drawCombinationFrame(s);
     drawn = drawCombinationPositions(s);
     refreshCombinationFields(s);

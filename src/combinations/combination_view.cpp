@@ -46,10 +46,11 @@ struct ToggleCell {
   int x1, y1, x2, y2;
   int captionX, captionY;
   Combination caption;
+  CombinationDisplay display;
 };
 constexpr ToggleCell toggleCells[2] = {
-    {412, 227, 524, 242, 445, 227, Combination::table},
-    {526, 227, 636, 242, 550, 227, Combination::graph},
+    {412, 227, 524, 242, 445, 227, Combination::table, CombinationDisplay::table},
+    {526, 227, 636, 242, 550, 227, Combination::graph, CombinationDisplay::graph},
 };
 constexpr int toggleSplitX = 525;
 
@@ -190,9 +191,8 @@ void drawToggle(AppState& s) {
   Canvas& c = s.canvas;
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
-  for (int v = 0; v < 2; ++v) {
-    const ToggleCell& cell = toggleCells[v];
-    const bool chosen = (s.combinationView.combinationView == 0) == (v == 0);
+  for (const ToggleCell& cell : toggleCells) {
+    const bool chosen = s.combinationView.combinationView == cell.display;
     const Rgb face = chosen ? colour::black : colour::white;
     c.setPen(face);
     c.filledBox(cell.x1, cell.y1, cell.x2, cell.y2);
@@ -206,7 +206,7 @@ void drawToggle(AppState& s) {
 void drawCombinationView(AppState& s) {
   const int lastRow = lastShownRow(s);
   placeTable(s, lastRow);
-  if (s.combinationView.combinationView == 0)
+  if (s.combinationView.combinationView == CombinationDisplay::table)
     drawTable(s);
   else
     drawGraph(s, lastRow);
@@ -220,13 +220,14 @@ void noteCombinationBreakevens(AppState& s) {
 
 void handleCombinationViewClick(AppState& s) {
   if (!(s.mouseX > viewLeft)) return;
-  if (s.mouseY > scrollBandTop && s.mouseY < scrollBandBottom && s.combinationView.combinationView == 0) {
+  if (s.mouseY > scrollBandTop && s.mouseY < scrollBandBottom &&
+      s.combinationView.combinationView == CombinationDisplay::table) {
     std::int16_t& first = s.combinationView.firstTableRow;
     first = static_cast<std::int16_t>(std::clamp(first + s.clickDirection, 1, kCombinationRows - 1));
     drawCombinationView(s);
   }
   if (s.mouseY > toggleBandTop && s.mouseY < toggleBandBottom)
-    s.combinationView.combinationView = s.mouseX < toggleSplitX ? 0 : 1;
+    s.combinationView.combinationView = s.mouseX < toggleSplitX ? CombinationDisplay::table : CombinationDisplay::graph;
 }
 
 void refreshCombinationToggle(AppState& s) {

@@ -135,8 +135,8 @@ int main(int argc, char** argv) {
     noteCombinationBreakevens(s);
     for (int view = 0; view < 2; ++view) {
       drawPanel(s);
-      s.combinationView.combinationView = static_cast<std::uint8_t>(view);
-      s.combinationView.combinationViewDrawn = 99;
+      s.combinationView.combinationView = static_cast<CombinationDisplay>(view);
+      s.combinationView.combinationViewDrawn.reset();
       refreshCombinationToggle(s);
       const std::string png =
           dir + "/view-" + languages[language] + (view == 0 ? "-table" : "-graph") + ".png";

@@ -97,7 +97,7 @@ class CombinationView : public ScriptedAppTest {
 
   // The view as the screen shows it on entry.
   void show() {
-    s->combinationView.combinationViewDrawn = 99;
+    s->combinationView.combinationViewDrawn.reset();
     refreshCombinationToggle(*s);
   }
 
