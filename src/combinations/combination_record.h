@@ -49,8 +49,8 @@ struct CombinationRecord {
   // Value of the whole combination with the underlying at row i x priceStep.
   std::array<double, kCombinationRows> combinationValues{};
   double maxAbsValue = 0;
-  std::uint8_t whatIfComputed = 0;                 // 1: combinationValues is a what-if
-  std::uint8_t recalcPending = 0;                  // set by the Final/Actual switch
+  bool whatIfComputed = false;                     // combinationValues is a what-if
+  bool recalcPending = false;                      // set by the Final/Actual switch
 
   // Underlying price between rows of combinationValues: 1 when S (option slot 0's
   // price) lay below 165 at the last valuation, otherwise 10. The table and the

@@ -28,7 +28,7 @@ struct FutureRecord {
   double expensesPercent = 0;
   std::int16_t expensesFixed = 0, expensesMinimum = 0;
   double expenses = 0;                 // result: expenses of buying one future
-  std::uint8_t shortenedLife = 0;      // 1: valueTable holds the shortened life and what-if rate
+  bool shortenedLife = false;          // valueTable holds the shortened life and what-if rate
   std::uint8_t actualStale = 0, whatIfStale = 0;
   std::int16_t tableScroll = 0;
   // Row i = future price x 10 at the spot price i x futureSpotStep; row 0 is not written.

@@ -24,7 +24,7 @@ struct OptionRecord {
   double assetsPerWarrant = 0;
   double dividend = 0;
   std::int16_t maturityDay = 0, maturityMonth = 0, maturityYear = 0;
-  std::uint8_t volatilityGiven = 0;
+  bool volatilityGiven = false;
   std::uint8_t actualStale = 0, whatIfStale = 0;
   double expensesPercent = 0;            // % of the warrant price
   std::int16_t expensesFixed = 0;        // currency per trade

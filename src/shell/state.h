@@ -43,7 +43,7 @@ struct AppState {
   double previousStepSize = 0;
   std::uint8_t selectedSlot = 0;
   std::uint8_t finalOrActual = 0;  // 0 Final, 1 Actual
-  std::uint8_t redrawLabels = 0;
+  bool redrawLabels = false;
   std::uint8_t clickPause = 3;
   std::int16_t mouseX = 0, mouseY = 0, mouseButtons = 0, clickDirection = 0;
   std::int16_t todayDay = 0, todayMonth = 0, todayYear = 0;
