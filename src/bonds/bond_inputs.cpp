@@ -53,7 +53,7 @@ constexpr PixelBox yieldTab{231, 197, 329, 217};
 void setMode(AppState& s, BondRecord& r, BondCompute m) {
   if (r.bondComputeMode == m) return;
   r.bondComputeMode = m;
-  s.redrawLabels = 1;
+  s.redrawLabels = true;
   r.actualStale = 1;
 }
 
@@ -115,7 +115,7 @@ void bondRestore(AppState& s) {
 void settleBond(AppState& s) {
   const BondRecord& r = currentBond(s);
   if (!r.actualStale && !r.whatIfStale) return;
-  if (r.shortenedLife == 1) bondWhatIfGo(s);
+  if (r.shortenedLife) bondWhatIfGo(s);
   else bondActualGo(s);
 }
 

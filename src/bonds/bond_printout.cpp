@@ -68,7 +68,7 @@ void printBond(AppState& s, PrintJob& page) {
 
   // The shortening, when the table comes from a what-if GO.
   int y = 650;
-  if (r.shortenedLife == 1) {
+  if (r.shortenedLife) {
     put(printLeftLabel, 530, text(General::whatIfCalculations));
     put(printLeftLabel, 590, text(General::shorteningInMonthsLabel));
     put(1400, 590, fittedFixed(r.shorteningMonths, 6, 0));

@@ -108,15 +108,15 @@ void resultsBar(AppState& s, const BondRecord& r) {
 }  // namespace
 
 double bondTableLife(const BondRecord& r) {
-  if (r.shortenedLife != 1) return r.remainingLife;
+  if (!r.shortenedLife) return r.remainingLife;
   return std::max(r.remainingLife - r.shorteningMonths / 12.0, 0.0);
 }
 
 void drawBondResults(AppState& s) {
   const BondRecord& r = currentBond(s);
-  if (s.redrawLabels == 1) {
+  if (s.redrawLabels) {
     drawLabelsOfMode(s, r);
-    s.redrawLabels = 0;
+    s.redrawLabels = false;
   }
   inputValues(s, r);
   resultsBar(s, r);

@@ -31,7 +31,7 @@ constexpr int topScroll = 280;
 // "Basis:" and the life the table describes: black after a full GO, red after a what-if GO.
 void drawBasis(AppState& s, const BondRecord& r) {
   Canvas& c = s.canvas;
-  const bool shortened = r.shortenedLife == 1;
+  const bool shortened = r.shortenedLife;
   const Rgb pen = shortened ? colour::red : colour::black;
   c.setFont(FontId::font13);
   if (shortened) drawText(c, 340, 337, s.text(General::whatIfCalculations), FontId::font13, pen, colour::white);

@@ -171,7 +171,7 @@ void printCombination(AppState& s, PrintJob& page) {
   y += 50;
 
   // The what-if settings behind the table.
-  if (c.whatIfComputed == 1) {
+  if (c.whatIfComputed) {
     longLine(page, y + 50);
     put(countColumn, y + 100, text(General::whatIfCalculations) + "  " + text(Combination::expectedRelativeChange));
     put(countColumn, y + 160, text(General::option));

@@ -29,7 +29,7 @@ void switchMode(AppState& s, PositionsDrawn& drawn) {
   drawControlColumn(s);
   s.combinationView.combinationViewDrawn.reset();
   s.moduleScreen.reset();
-  s.combination.recalcPending = 1;
+  s.combination.recalcPending = true;
   drawModePanels(s, drawn);
   runCombinationGo(s);
 }
@@ -47,7 +47,7 @@ void showFigures(AppState& s, ScreenState& st) {
   const bool fresh = st.figuresFresh;
   st.figuresFresh = false;
   if (s.redrawLabels) {
-    s.redrawLabels = 0;
+    s.redrawLabels = false;
     s.combinationView.combinationViewDrawn.reset();
   } else if (fresh && st.drawn == s.combination.positionInUse && !s.combination.recalcPending) {
     return;

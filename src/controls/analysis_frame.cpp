@@ -44,7 +44,7 @@ void redrawAfterRestore(AppState& s, const AnalysisScreen& screen) {
   if (screen.currentSlot) drawSlotSelector(s);
   else drawFinalActual(s);
   drawTabs(s);
-  s.redrawLabels = 1;
+  s.redrawLabels = true;
 }
 
 // The screen back from its saved image after a dialog covered it.
@@ -52,7 +52,7 @@ void putScreenBack(AppState& s) {
   restoreScreen(s, s.moduleScreen);
   drawStepSelector(s);
   drawSlotSelector(s);
-  s.redrawLabels = 1;
+  s.redrawLabels = true;
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
   s.activeModule = screen.module;
   if (screen.currentSlot) s.selectedSlot = *screen.currentSlot;
   s.stepSize = 1;
-  s.redrawLabels = 1;
+  s.redrawLabels = true;
   if (screen.module == Module::combination) p.setDrawingHeight(420);
   keepWindowOnScreen(s);
   p.setCursor(CursorShape::hourglass);
@@ -170,7 +170,7 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
       if (screen.currentSlot && s.selectedSlot != *screen.currentSlot) {
         settle();
         *screen.currentSlot = s.selectedSlot;
-        s.redrawLabels = 1;
+        s.redrawLabels = true;
         continue;
       }
       if (s.activeModule != screen.module) {

@@ -162,7 +162,7 @@ void handleControlColumn(AppState& s) {
   if (inside(y, Y + 273, Y + 297)) {
     pressedButton(s.canvas, X + 13, X + 66, Y + 274, Y + 297, "LOAD");
     loadSecurity(s);
-    s.redrawLabels = 1;
+    s.redrawLabels = true;
     raisedButton(s.canvas, X + 13, X + 66, Y + 274, Y + 297, "LOAD");
     s.platform.pause(s.clickPause);
   }

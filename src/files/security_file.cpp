@@ -205,7 +205,7 @@ void loadSecurity(AppState& s) {
         outcome = readOptionFile(*text, r);
         if (outcome == ReadOutcome::loaded) {
           r.actualStale = 1;
-          if (r.volatilityGiven == 1) r.whatIfStale = 1;
+          if (r.volatilityGiven) r.whatIfStale = 1;
         }
         break;
       }
@@ -214,7 +214,7 @@ void loadSecurity(AppState& s) {
         outcome = readFutureFile(*text, r);
         if (outcome == ReadOutcome::loaded) {
           r.actualStale = 1;
-          if (r.shortenedLife == 1) r.whatIfStale = 1;
+          if (r.shortenedLife) r.whatIfStale = 1;
         }
         break;
       }
@@ -223,7 +223,7 @@ void loadSecurity(AppState& s) {
         outcome = readBondFile(*text, r);
         if (outcome == ReadOutcome::loaded) {
           r.actualStale = 1;
-          if (r.shortenedLife == 1) r.whatIfStale = 1;
+          if (r.shortenedLife) r.whatIfStale = 1;
         }
         break;
       }

@@ -59,7 +59,7 @@ void valueFuture(FutureRecord& future, FutureEngineState& state) {
   const double life = future.lifeUsed > 0 ? future.lifeUsed : 0.0;  // NaN and negative: 0
   const double carry = (100 - future.discountPercent) / 100.0;
 
-  if (future.shortenedLife != 1) {
+  if (!future.shortenedLife) {
     if (future.futureComputeMode == FutureCompute::interest) {
       if (life > 0 && carry > 0 && std::isfinite(future.futurePrice)) {
         state.futureValuationRate = impliedRate(spot, future.futurePrice, carry, life);
@@ -88,7 +88,7 @@ bool computeFutureFull(FutureRecord& future, FutureEngineState& state, const Tod
   future.lifeUsed = future.remainingLife;
   state.futureValuationRate = future.interestRate;
   future.whatIfWeeks = 0;
-  future.shortenedLife = 0;
+  future.shortenedLife = false;
   valueFuture(future, state);
   bool modeReturned = false;
   if (future.futureComputeMode == FutureCompute::interest) {
@@ -110,7 +110,7 @@ bool computeFutureShortened(FutureRecord& future, FutureEngineState& state, cons
     future.remainingLife = remainingLifeYears(future.maturityDay, future.maturityMonth,
                                               future.maturityYear, today);
   }
-  future.shortenedLife = 1;
+  future.shortenedLife = true;
   const int weeks = std::max<int>(future.whatIfWeeks, 0);
   future.lifeUsed = future.remainingLife - weeks / 52.0;
   if (future.lifeUsed < 0) future.lifeUsed = 0;

@@ -66,7 +66,7 @@ void whileButtonPressed(AppState& s, CalcButton button, bool (*valuation)(Future
   FutureRecord& r = currentFuture(s);
   const FutureCompute modeBefore = r.futureComputeMode;
   valuation(r, s.futureEngine, s.today());
-  if (r.futureComputeMode != modeBefore) s.redrawLabels = 1;
+  if (r.futureComputeMode != modeBefore) s.redrawLabels = true;
   raiseCalcButton(s, button);
 }
 
@@ -97,7 +97,7 @@ bool applyFutureClick(AppState& s) {
   }
   if (r.futureComputeMode != chosen) {
     r.futureComputeMode = chosen;
-    s.redrawLabels = 1;
+    s.redrawLabels = true;
     r.actualStale = 1;
   }
   return true;
@@ -124,14 +124,14 @@ void futureRestore(AppState& s) {
   drawFutureResults(s);
   const FutureCompute modeBefore = r.futureComputeMode;
   computeFutureFull(r, s.futureEngine, s.today());
-  if (r.futureComputeMode != modeBefore) s.redrawLabels = 1;
+  if (r.futureComputeMode != modeBefore) s.redrawLabels = true;
   raiseCalcButton(s, CalcButton::restore);
 }
 
 void settleFuture(AppState& s) {
   const FutureRecord& r = currentFuture(s);
   if (!r.actualStale && !r.whatIfStale) return;
-  if (r.shortenedLife == 0) futureGo(s);
+  if (!r.shortenedLife) futureGo(s);
   else futureWhatIfGo(s);
 }
 

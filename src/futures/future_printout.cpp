@@ -32,7 +32,7 @@ void printFuture(AppState& s, PrintJob& page) {
   auto text = [&](TextId id) -> const std::string& { return s.text(id); };
   auto put = [&](int x, int y, const std::string& text) { page.text(x, y, text); };
   const bool fairValue = r.futureComputeMode != FutureCompute::interest;
-  const bool shortened = r.shortenedLife == 1;
+  const bool shortened = r.shortenedLife;
   const int step = std::max<int>(r.futureSpotStep, 1);
 
   printHeading(s, page, text(Future::future), r.securityName);

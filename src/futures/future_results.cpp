@@ -115,9 +115,9 @@ void resultsBar(AppState& s, const FutureRecord& r) {
 void drawFutureResults(AppState& s) {
   Canvas& c = s.canvas;
   const FutureRecord& r = currentFuture(s);
-  if (s.redrawLabels == 1) {
+  if (s.redrawLabels) {
     modeLabels(s, r);
-    s.redrawLabels = 0;
+    s.redrawLabels = false;
   }
   // The weeks box turns black with a white figure while the shortening exceeds the life.
   drawShorteningBox(c, {511, 278, 579, 296}, 512, 280, r.whatIfWeeks, r.whatIfWeeks / 52.0 > r.remainingLife);

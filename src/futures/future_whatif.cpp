@@ -31,7 +31,7 @@ int spotStep(const FutureRecord& r) { return std::max<int>(r.futureSpotStep, 1);
 // what-if caption, for the shortened life at the what-if rate.
 void drawBasis(AppState& s, const FutureRecord& r) {
   Canvas& c = s.canvas;
-  const bool shortened = r.shortenedLife == 1;
+  const bool shortened = r.shortenedLife;
   const Rgb pen = shortened ? colour::red : colour::black;
   const auto put = [&](int x, int y, const std::string& text) {
     drawText(c, x, y, text, FontId::font13, pen, colour::white);

@@ -101,7 +101,7 @@ void valueOption(OptionRecord& r, OptionEngineState& st, const NormalTable& tabl
 
   const bool put = r.optionType == OptionType::americanPut || r.optionType == OptionType::europeanPut;
   const bool american = r.optionType == OptionType::americanPut;
-  const bool implied = r.volatilityGiven == 0;
+  const bool implied = !r.volatilityGiven;
   const double a = r.assetsPerWarrant;
   const double W = r.warrantPrice;
   const double u = W / a;

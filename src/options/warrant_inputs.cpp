@@ -102,7 +102,7 @@ bool applyWarrantClick(AppState& s) {
     case WarrantZone::americanPut: type = OptionType::americanPut; break;
     case WarrantZone::europeanPut: type = OptionType::europeanPut; break;
   }
-  if (r.optionType != type) s.redrawLabels = 1;
+  if (r.optionType != type) s.redrawLabels = true;
   r.optionType = type;
   r.actualStale = 1;
   return true;
@@ -112,7 +112,7 @@ void computeActualValues(AppState& s) {
   pressCalcButton(s, CalcButton::actualGo);
   OptionRecord& r = currentOption(s);
   OptionEngineState& e = s.optionEngine;
-  r.volatilityGiven = 0;
+  r.volatilityGiven = false;
   e.rateTenths = rateInTenths(r.interestRate);
   e.shorteningWeeks = 0;
   valueOption(r, e, s.normal, s.today());
@@ -146,7 +146,7 @@ void computeWhatIfValues(AppState& s) {
   }
   OptionRecord& r = currentOption(s);
   OptionEngineState& e = s.optionEngine;
-  r.volatilityGiven = 1;
+  r.volatilityGiven = true;
   e.shorteningWeeks = r.whatIfWeeks;
   e.volatilityPercent = r.whatIfVolatility;
   e.rateTenths = rateInTenths(r.whatIfInterestRate);
@@ -173,7 +173,7 @@ void restoreWhatIfInputs(AppState& s) {
 void refreshStaleResults(AppState& s) {
   const OptionRecord& r = currentOption(s);
   if (!r.actualStale && !r.whatIfStale) return;
-  if (r.volatilityGiven == 0) computeActualValues(s);
+  if (!r.volatilityGiven) computeActualValues(s);
   else computeWhatIfValues(s);
 }
 

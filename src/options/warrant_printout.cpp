@@ -109,7 +109,7 @@ void printWarrant(AppState& s, PrintJob& page) {
   printRule(page, 950);
 
   // The what-if settings, when the table comes from a what-if calculation.
-  const bool whatIf = r.volatilityGiven == 1;
+  const bool whatIf = r.volatilityGiven;
   int y0 = 1100;
   if (whatIf) {
     put(leftLabel, 1000, text(General::whatIfCalculations));

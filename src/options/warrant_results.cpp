@@ -120,9 +120,9 @@ void inputValues(AppState& s, const OptionRecord& r) {
 void showWarrantResults(AppState& s) {
   Canvas& c = s.canvas;
   const OptionRecord& r = currentOption(s);
-  if (s.redrawLabels == 1) {
+  if (s.redrawLabels) {
     drawTypeButtons(c, r.optionType);
-    s.redrawLabels = 0;
+    s.redrawLabels = false;
   }
   actualValues(s, r);
   resultsLine(s, r);

@@ -45,7 +45,7 @@ int lastRow(const OptionRecord& r) {
 // moves left; a value that would run out of the view moves left.
 void drawCaption(AppState& s, const OptionRecord& r) {
   Canvas& c = s.canvas;
-  const bool whatIf = r.volatilityGiven == 1;
+  const bool whatIf = r.volatilityGiven;
   const Rgb pen = whatIf ? colour::red : colour::black;
   c.setFont(FontId::font13);
   auto label = [&](int x, int y, General id, int left) {
