@@ -10,7 +10,7 @@ void BM_ValueBond(benchmark::State& state) {
   qv::BondRecord bond;
   bond.redemption = 100;
   bond.couponPerYear = 7;
-  bond.bondComputeMode = 1;
+  bond.bondComputeMode = qv::BondCompute::fairValue;
   bond.marketRate = 0.06;
   bond.maturityDay = 1;
   bond.maturityMonth = 1;

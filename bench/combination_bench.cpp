@@ -30,7 +30,7 @@ struct BenchCombination {
     const double prices[3] = {40, 70, 20};
     for (int j = 0; j < 3; ++j) {
       qv::OptionRecord& o = options[j];
-      o.optionType = 2;
+      o.optionType = qv::OptionType::call;
       o.underlyingPrice = 1000;
       o.strikePrice = strikes[j];
       o.warrantPrice = prices[j];
@@ -47,7 +47,7 @@ struct BenchCombination {
       qv::FutureRecord& f = futures[k];
       f.spotPrice = 1000;
       f.futurePrice = 1000;
-      f.futureComputeMode = 1;
+      f.futureComputeMode = qv::FutureCompute::fairValue;
       f.interestRate = 0.06;
       f.maturityDay = 15;
       f.maturityMonth = 12;
@@ -58,7 +58,7 @@ struct BenchCombination {
       qv::BondRecord& bond = bonds[b];
       bond.redemption = b == 0 ? 100 : 1000;
       bond.couponPerYear = b == 0 ? 7 : 0;
-      bond.bondComputeMode = 1;
+      bond.bondComputeMode = qv::BondCompute::fairValue;
       bond.marketRate = b == 0 ? 0.06 : 0.05;
       bond.maturityDay = 15;
       bond.maturityMonth = 6;

@@ -10,7 +10,7 @@ void BM_ValueFutureImpliedRate(benchmark::State& state) {
   qv::FutureRecord future;
   future.spotPrice = 1000;
   future.futurePrice = 1030;
-  future.futureComputeMode = 2;
+  future.futureComputeMode = qv::FutureCompute::interest;
   future.lifeUsed = 0.5;
   qv::FutureEngineState engine;
   for (auto _ : state) {

@@ -8,7 +8,7 @@ namespace {
 
 qv::OptionRecord benchCall(int rows) {
   qv::OptionRecord r;
-  r.optionType = 2;
+  r.optionType = qv::OptionType::call;
   r.underlyingPrice = rows == 1000 ? 8000 : 1000;
   r.strikePrice = r.underlyingPrice;
   r.warrantPrice = rows == 1000 ? 320 : 40;

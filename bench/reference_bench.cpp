@@ -32,7 +32,7 @@ const double kLife = ql::Actual365Fixed().yearFraction(kToday, kMaturity);  // 1
 
 qv::OptionRecord benchCall() {
   qv::OptionRecord r;
-  r.optionType = 2;
+  r.optionType = qv::OptionType::call;
   r.underlyingPrice = kSpot;
   r.strikePrice = kStrike;
   r.assetsPerWarrant = 1;

@@ -79,10 +79,10 @@ void valueBond(BondRecord& bond) {
     t[i] = saturateCast<std::int32_t>(value * 100);
   }
 
-  if (bond.shortenedLife == 1) return;
+  if (bond.shortenedLife) return;
 
   double rate;
-  if (bond.bondComputeMode == 2) {
+  if (bond.bondComputeMode == BondCompute::yield) {
     bond.bondYield = yieldAt(bond, bond.bondPrice);
     rate = bond.bondYield;
   } else {
@@ -100,7 +100,7 @@ void computeBondFull(BondRecord& bond, const Today& today) {
       remainingLifeYears(bond.maturityDay, bond.maturityMonth, bond.maturityYear, today);
   bond.lifeUsed = bond.remainingLife;
   bond.shorteningMonths = 0;
-  bond.shortenedLife = 0;
+  bond.shortenedLife = false;
   valueBond(bond);
   bond.actualStale = 0;
   bond.whatIfStale = 0;
@@ -115,7 +115,7 @@ bool computeBondShortened(BondRecord& bond, const Today& today) {
     bond.remainingLife =
         remainingLifeYears(bond.maturityDay, bond.maturityMonth, bond.maturityYear, today);
   }
-  bond.shortenedLife = 1;
+  bond.shortenedLife = true;
   const int months = std::max<int>(bond.shorteningMonths, 0);
   bond.lifeUsed = bond.remainingLife - months / 12.0;
   if (bond.lifeUsed < 0) bond.lifeUsed = 0;

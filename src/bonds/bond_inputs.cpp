@@ -30,11 +30,11 @@ const std::array<BondFieldRow, 8> fieldTable = {{
     {&BondRecord::marketRate,
      fieldGeometry(232, 252, {{211, 274, I::step}, {276, 284, I::tenths}, {285, 329, I::hundredths}},
                    L::marketRate, 0.01),
-     FieldLimit::clamp, actual, 0, mode, 1},
+     FieldLimit::clamp, actual, 0, mode, BondCompute::fairValue},
     {&BondRecord::bondPrice,
      fieldGeometry(232, 252, {{211, 274, I::step}, {276, 284, I::tenths}, {285, 329, I::hundredths}},
                    L::bondPrice),
-     FieldLimit::clamp, actual, 0, mode, 2},
+     FieldLimit::clamp, actual, 0, mode, BondCompute::yield},
     {&BondRecord::maturityDay, fieldGeometry(273, 303, {{81, 159, I::unit}}, {1, 31}), FieldLimit::wrap, actual},
     {&BondRecord::maturityMonth, fieldGeometry(273, 303, {{161, 239, I::unit}}, {1, 12}), FieldLimit::wrap,
      actual},
@@ -50,10 +50,10 @@ constexpr Rect dateZone{91, 92, 164, 112};
 constexpr Rect fairValueTab{121, 197, 219, 217};
 constexpr Rect yieldTab{231, 197, 329, 217};
 
-void setMode(AppState& s, BondRecord& r, std::uint8_t m) {
+void setMode(AppState& s, BondRecord& r, BondCompute m) {
   if (r.bondComputeMode == m) return;
   r.bondComputeMode = m;
-  s.redrawLabels = 1;
+  s.redrawLabels = true;
   r.actualStale = 1;
 }
 
@@ -75,15 +75,15 @@ bool applyBondClick(AppState& s) {
     return true;
   }
   if (fairValueTab.containsInclusive(x, y)) {
-    setMode(s, r, 1);
+    setMode(s, r, BondCompute::fairValue);
     return true;
   }
   if (yieldTab.containsInclusive(x, y)) {
-    setMode(s, r, 2);
+    setMode(s, r, BondCompute::yield);
     return true;
   }
   const Click click{x, y, s.clickDirection, s.stepSize};
-  return applyFieldTable<BondRecord>(fieldTable, r, click, s.todayYear);
+  return applyFieldTable<BondRecord, BondCompute>(fieldTable, r, click, s.todayYear);
 }
 
 void bondActualGo(AppState& s) {
@@ -115,7 +115,7 @@ void bondRestore(AppState& s) {
 void settleBond(AppState& s) {
   const BondRecord& r = currentBond(s);
   if (!r.actualStale && !r.whatIfStale) return;
-  if (r.shortenedLife == 1) bondWhatIfGo(s);
+  if (r.shortenedLife) bondWhatIfGo(s);
   else bondActualGo(s);
 }
 

@@ -12,7 +12,7 @@
 
 namespace qv {
 
-using BondFieldRow = FieldRow<BondRecord>;
+using BondFieldRow = FieldRow<BondRecord, BondCompute>;
 
 // Every stepped field of the screen. Zones are strict (left < x < right, top < y <
 // bottom), so a click on a zone's border changes nothing; the rate and the price share

@@ -14,14 +14,13 @@ namespace qv {
 
 namespace {
 
-constexpr TextTable G = TextTable::general, B = TextTable::bond;
 // The table's columns.
 constexpr int rateColumn = 200, valueColumn = 700, volaColumn = 1200, durationColumn = 1700;
 constexpr int tableRows = 31, rowPitch = 60;
 
 // The first (highest) row printed: 1.5 % above the rate, within 3.0 % ... 30.0 %.
 int firstRow(const BondRecord& r) {
-  const double rate = r.bondComputeMode == 2 ? r.bondYield : r.marketRate;
+  const double rate = r.bondComputeMode == BondCompute::yield ? r.bondYield : r.marketRate;
   return std::clamp(saturateCast<int>(rate * 1000 + 15), 30, 300);
 }
 
@@ -32,56 +31,56 @@ double percentOf(double fraction) { return roundToDecimals(fraction * 100, bondL
 
 void printBond(AppState& s, PrintJob& page) {
   const BondRecord& r = s.bondSlots[s.currentBondSlot % 3];
-  const auto text = [&](TextTable table, int i) -> const std::string& { return s.text(table, i); };
+  const auto text = [&](TextId id) -> const std::string& { return s.text(id); };
   const auto put = [&](int x, int y, const std::string& t) { page.text(x, y, t); };
-  const bool yield = r.bondComputeMode == 2;
+  const bool yield = r.bondComputeMode == BondCompute::yield;
 
-  printHeading(s, page, text(B, 13), r.securityName);
+  printHeading(s, page, text(Bond::bond), r.securityName);
 
   // Inputs.
-  put(printLeftLabel, 200, text(B, 4));
+  put(printLeftLabel, 200, text(Bond::redemption));
   put(printLeftValue, 200, fittedFixed(r.redemption, 7, 1));
-  put(printRightLabel, 200, text(B, 5));
+  put(printRightLabel, 200, text(Bond::couponPerYear));
   put(printRightValue, 200, fittedFixed(r.couponPerYear, 9, 2));
-  put(printLeftLabel, 260, text(G, 45));
+  put(printLeftLabel, 260, text(General::maturityDate));
   put(printLeftValue, 260, printedDate(s, r.maturityDay, r.maturityMonth, r.maturityYear));
   if (yield) {
-    put(printRightLabel, 260, text(B, 14));
+    put(printRightLabel, 260, text(Bond::bondPrice));
     put(printRightValue, 260, fittedFixed(r.bondPrice, 9, 2));
   } else {
-    put(printRightLabel, 260, text(G, 31));
+    put(printRightLabel, 260, text(General::interestRate));
     // The rate in per cent as the field holds it (7.25, not 7.2499...), so halves round up.
     put(printRightValue, 260, fittedFixed(percentOf(r.marketRate), 8, 1) + "   %");
   }
   printRule(page, 310);
 
   // Results.
-  put(printLeftLabel, 360, text(TextTable::warrant, 2));
+  put(printLeftLabel, 360, text(Warrant::actualValues));
   if (yield) {
-    put(printRightLabel, 360, text(G, 30));
+    put(printRightLabel, 360, text(General::yield));
     put(printRightValue, 360, fittedFixed(percentOf(r.bondYield), 9, 2) + " %");
   } else {
-    put(printRightLabel, 360, text(G, 55));
+    put(printRightLabel, 360, text(General::fairValue));
     put(printRightValue, 360, fittedFixed(r.bondPrice, 9, 2));
   }
-  put(printRightLabel, 420, text(G, 28));
-  put(printRightValue, 420, fittedFixed(r.remainingLife, 10, 3) + text(G, 29));
+  put(printRightLabel, 420, text(General::life));
+  put(printRightValue, 420, fittedFixed(r.remainingLife, 10, 3) + text(General::years));
   printRule(page, 470);
 
   // The shortening, when the table comes from a what-if GO.
   int y = 650;
-  if (r.shortenedLife == 1) {
-    put(printLeftLabel, 530, text(G, 7));
-    put(printLeftLabel, 590, text(G, 48));
+  if (r.shortenedLife) {
+    put(printLeftLabel, 530, text(General::whatIfCalculations));
+    put(printLeftLabel, 590, text(General::shorteningInMonthsLabel));
     put(1400, 590, fittedFixed(r.shorteningMonths, 6, 0));
     y = 750;
   }
 
   // The table, highest rate first.
-  put(rateColumn, y, yield ? text(G, 30) + "%" : text(G, 26) + "%");
-  put(valueColumn, y, text(G, yield ? 35 : 55));
-  put(volaColumn, y, text(G, 46));
-  put(durationColumn, y, text(G, 58));
+  put(rateColumn, y, yield ? text(General::yield) + "%" : text(General::marketRate) + "%");
+  put(valueColumn, y, text(yield ? General::bondPrice : General::fairValue));
+  put(volaColumn, y, text(General::volatility));
+  put(durationColumn, y, text(General::duration));
   printRule(page, y + 50);
   y += 110;
   const int k = firstRow(r);
@@ -95,8 +94,8 @@ void printBond(AppState& s, PrintJob& page) {
   }
 
   // The basis of the table.
-  put(printLeftLabel, y + 30, text(G, 50));
-  put(1000, y + 30, fittedFixed(bondTableLife(r), 8, 3) + "  " + text(G, 51));
+  put(printLeftLabel, y + 30, text(General::basisOfCalculation));
+  put(1000, y + 30, fittedFixed(bondTableLife(r), 8, 3) + "  " + text(General::yearsRemainingLife));
 }
 
 }  // namespace qv

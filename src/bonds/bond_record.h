@@ -7,11 +7,17 @@
 
 namespace qv {
 
+// What the bond screen computes; the values are the ones a security file stores.
+enum class BondCompute : std::uint8_t {
+  fairValue = 1,  // the fair value from marketRate
+  yield = 2,      // the yield from bondPrice
+};
+
 struct BondRecord {
   std::string securityName;
   double redemption = 0;
   double couponPerYear = 0;
-  std::uint8_t bondComputeMode = 0;  // 1 fair value from marketRate, 2 yield from bondPrice
+  BondCompute bondComputeMode{};     // unset until start-up or a file gives one
   double marketRate = 0;             // fraction
   double bondPrice = 0;
   std::int16_t maturityDay = 0, maturityMonth = 0, maturityYear = 0;
@@ -21,7 +27,7 @@ struct BondRecord {
   double bondYield = 0;               // fraction; 0 when the price lies outside the table
   double vola = 0;                    // % change of value per percentage point; 0 = none
   double duration = 0;                // years; 0 = none
-  std::uint8_t shortenedLife = 0;     // 1: valueTable holds the shortened life
+  bool shortenedLife = false;         // valueTable holds the shortened life
   std::uint8_t actualStale = 0, whatIfStale = 0;
   std::int16_t tableScroll = 0;       // row shown at the bottom of the what-if table
   // Row i = value x 100 at the rate i / 1000 for lifeUsed; row 0 = value at 0 %.

@@ -14,10 +14,8 @@ namespace qv {
 
 namespace {
 
-constexpr TextTable G = TextTable::general, B = TextTable::bond;
-
-constexpr ComputeTab fairValueTab{{121, 198, 219, 216}, 135, 199, 33};
-constexpr ComputeTab yieldTab{{231, 198, 328, 216}, 250, 199, 42};
+constexpr ComputeTab fairValueTab{{121, 198, 219, 216}, 135, 199, General::fairValueMode};
+constexpr ComputeTab yieldTab{{231, 198, 328, 216}, 250, 199, General::yieldMode};
 
 // Results bar at y 21: each figure's x and the first pixel of what follows it.
 constexpr int barY = 21;
@@ -45,18 +43,18 @@ void fill(Canvas& c, int x1, int y1, int x2, int y2, Rgb colourOf) {
 
 void drawLabelsOfMode(AppState& s, const BondRecord& r) {
   Canvas& c = s.canvas;
-  drawComputeTabs(s, fairValueTab, yieldTab, r.bondComputeMode != 2);
+  drawComputeTabs(s, fairValueTab, yieldTab, r.bondComputeMode != BondCompute::yield);
   // The other mode's label may be longer in any language: clear up to the box.
   c.setFont(FontId::font13);
   fill(c, labelX, inputY, labelBandEnd, inputY + c.textHeight() - 1, colour::white);
-  drawText(c, labelX, inputY, s.text(G, r.bondComputeMode == 2 ? 35 : 31), FontId::font13, colour::darkRed,
+  drawText(c, labelX, inputY, s.text(r.bondComputeMode == BondCompute::yield ? General::bondPrice : General::interestRate), FontId::font13, colour::darkRed,
            colour::white);
 }
 
 void inputValues(AppState& s, const BondRecord& r) {
   Canvas& c = s.canvas;
   c.setFont(FontId::font13);
-  if (r.bondComputeMode == 2) {
+  if (r.bondComputeMode == BondCompute::yield) {
     drawFigure(c, inputFigureX, inputY, inputFigureEnd - inputFigureX, r.bondPrice, 8, 2, colour::black,
                colour::white);
   } else {
@@ -97,8 +95,8 @@ void resultsBar(AppState& s, const BondRecord& r) {
   put(shortenedX, bracketEnd, months < r.remainingLife ? r.remainingLife - months : 0.0, 7, 3);
   drawBarName(c, nameX, barY, r.securityName);
 
-  const bool yield = r.bondComputeMode == 2;
-  drawText(c, 2, 2, s.text(B, yield ? 10 : 9), FontId::font13, colour::darkRed, colour::lightGrey);
+  const bool yield = r.bondComputeMode == BondCompute::yield;
+  drawText(c, 2, 2, s.text(yield ? Bond::yieldBondPriceHeader : Bond::interestFairValueHeader), FontId::font13, colour::darkRed, colour::lightGrey);
   put(rateX, rateEnd, (yield ? r.bondYield : r.marketRate) * 100, 7, 2);
   put(priceX, priceEnd, r.bondPrice, 10, 2);
   if (r.vola > 0) put(volaX, volaEnd, r.vola, 6, 2);
@@ -110,15 +108,15 @@ void resultsBar(AppState& s, const BondRecord& r) {
 }  // namespace
 
 double bondTableLife(const BondRecord& r) {
-  if (r.shortenedLife != 1) return r.remainingLife;
+  if (!r.shortenedLife) return r.remainingLife;
   return std::max(r.remainingLife - r.shorteningMonths / 12.0, 0.0);
 }
 
 void drawBondResults(AppState& s) {
   const BondRecord& r = currentBond(s);
-  if (s.redrawLabels == 1) {
+  if (s.redrawLabels) {
     drawLabelsOfMode(s, r);
-    s.redrawLabels = 0;
+    s.redrawLabels = false;
   }
   inputValues(s, r);
   resultsBar(s, r);

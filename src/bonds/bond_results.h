@@ -7,7 +7,7 @@
 namespace qv {
 
 // Draws every value of the current bond slot at its place (the compute tabs and the
-// rate or price label only when redrawLabels is 1, which it then clears). Figures that
+// rate or price label only when redrawLabels is set, which it then clears). Figures that
 // could outgrow their column keep their sign and leading digits and stay in the column.
 void drawBondResults(AppState& s);
 

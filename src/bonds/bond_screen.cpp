@@ -13,17 +13,18 @@ namespace {
 
 constexpr Panel panels[] = {titleBarPanel, resultsBarPanel, inputPanel, whatIfPanel};
 
-constexpr TextTable G = TextTable::general, B = TextTable::bond;
 // In font13; the first lies on the grey title bar.
 constexpr Label labels[] = {
-    {2, 2, B, 2},     {2, 62, B, 1},    {415, 257, G, 7}, {1, 95, G, 38}, {168, 95, G, 39},
-    {2, 130, B, 4},   {3, 165, B, 5},   {3, 199, G, 32},  {3, 235, G, 31}, {2, 265, G, 8},
-    {415, 280, G, 10},
+    {2, 2, Bond::resultsHeader}, {2, 62, Bond::inputHeading}, {415, 257, General::whatIfCalculations},
+    {1, 95, General::todaysDate}, {168, 95, General::name}, {2, 130, Bond::redemption},
+    {3, 165, Bond::couponPerYear}, {3, 199, General::compute}, {3, 235, General::interestRate},
+    {2, 265, General::maturityDateFields}, {415, 280, General::lifePanel},
 };
 // In font10.
 constexpr Label hints[] = {
-    {3, 78, G, 12}, {3, 148, B, 6}, {3, 183, B, 7}, {3, 283, B, 8}, {3, 293, B, 0}, {168, 113, G, 16},
-    {416, 298, G, 34},
+    {3, 78, General::clickHint}, {3, 148, Bond::finalBackPayment}, {3, 183, Bond::amountNotPercent},
+    {3, 283, Bond::redemptionHint}, {3, 293, Bond::redemptionHintLine2}, {168, 113, General::optionalInput},
+    {416, 298, General::shorteningInMonths},
 };
 constexpr Rect fieldFrames[] = {
     {90, 92, 165, 112},   {210, 92, 330, 112},  {210, 127, 330, 147}, {210, 162, 330, 182},
@@ -42,7 +43,7 @@ void drawLayout(AppState& s) {
   drawPanels(c, panels);
   drawLabels(s, labels, FontId::font13);
   for (const BarText& t : barTexts)
-    drawText(c, t.x, 21, t.text ? std::string(t.text) : s.text(G, 29), FontId::font13, colour::yellow,
+    drawText(c, t.x, 21, t.text ? std::string(t.text) : s.text(General::years), FontId::font13, colour::yellow,
              colour::black);
   drawLabels(s, hints, FontId::font10);
   c.setFont(FontId::font13);
@@ -53,7 +54,7 @@ void drawLayout(AppState& s) {
 
 void runBondScreen(AppState& s) {
   AnalysisScreen screen;
-  screen.module = 3;
+  screen.module = Module::bond;
   screen.backdrop = colour::darkGreen;
   screen.currentSlot = &s.currentBondSlot;
   screen.lastSlot = &s.lastBondScreenSlot;

@@ -16,7 +16,6 @@ namespace qv {
 
 namespace {
 
-constexpr TextTable G = TextTable::general, B = TextTable::bond;
 constexpr int textRight = viewTextRight;
 
 // Graph: 16 pixels per per cent of interest, 1.3 per per cent of value.
@@ -32,13 +31,13 @@ constexpr int topScroll = 280;
 // "Basis:" and the life the table describes: black after a full GO, red after a what-if GO.
 void drawBasis(AppState& s, const BondRecord& r) {
   Canvas& c = s.canvas;
-  const bool shortened = r.shortenedLife == 1;
+  const bool shortened = r.shortenedLife;
   const Rgb pen = shortened ? colour::red : colour::black;
   c.setFont(FontId::font13);
-  if (shortened) drawText(c, 340, 337, s.text(G, 7), FontId::font13, pen, colour::white);
-  const std::string& basis = s.text(G, 25);
+  if (shortened) drawText(c, 340, 337, s.text(General::whatIfCalculations), FontId::font13, pen, colour::white);
+  const std::string& basis = s.text(General::basis);
   drawText(c, 340, 352, basis, FontId::font13, pen, colour::white);
-  const std::string life = s.text(G, 28) + fittedNumber(bondTableLife(r), 7, 3) + s.text(G, 29);
+  const std::string life = s.text(General::life) + fittedNumber(bondTableLife(r), 7, 3) + s.text(General::years);
   const int x = fitLeft(c, std::max(385, 340 + c.textWidth(basis) + 4), textRight, life, 330);
   drawText(c, x, 352, life, FontId::font13, pen, colour::white);
 }
@@ -49,9 +48,9 @@ void drawAxes(AppState& s) {
   const auto caption = [&](int x, int y, int right, const std::string& text) {
     drawGraphCaption(c, x, y, right, text);
   };
-  caption(438, 327, textRight, s.text(B, 11));
-  caption(317, 47, textRight, s.text(B, 12));
-  caption(20, 338, 329, s.text(G, 41));
+  caption(438, 327, textRight, s.text(Bond::yieldToMaturity));
+  caption(317, 47, textRight, s.text(Bond::valueAsPercentOfNominal));
+  caption(20, 338, 329, s.text(General::scrollHint));
   for (int i = 1; i <= 10; ++i) {
     caption(292 + 32 * i, 317, textRight, formatNumber(2 * i, 5, 0));
     caption(270, 307 - 26 * i, originX - 3, formatNumber(20 * i, 5, 0));
@@ -76,7 +75,7 @@ void drawCurve(AppState& s, const BondRecord& r) {
 
 std::int16_t bondStartRow(const BondRecord& r) {
   const auto rowBelow = [](double rate) { return saturateCast<std::int16_t>(rate * 1000 - 10); };
-  const std::int16_t row = rowBelow(r.bondComputeMode == 2 ? r.bondYield : r.marketRate);
+  const std::int16_t row = rowBelow(r.bondComputeMode == BondCompute::yield ? r.bondYield : r.marketRate);
   return row == 0 ? rowBelow(r.marketRate) : row;
 }
 

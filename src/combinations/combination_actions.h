@@ -13,7 +13,7 @@ namespace qv {
 CombinationContext combinationContext(AppState& s);
 
 // The bottom GO button: 220 ... 320 on the button row y 390 ... 415.
-inline constexpr ButtonRect comboGoButton{{220, combinationButtonTop, 320, combinationButtonBottom}, 23};
+inline constexpr ButtonRect comboGoButton{{220, combinationButtonTop, 320, combinationButtonBottom}, General::go};
 
 // GO: the Final or Actual valuation, then the view.
 void runCombinationGo(AppState& s);

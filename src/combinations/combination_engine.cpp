@@ -122,14 +122,14 @@ void markFutureChanged(CombinationRecord& c, int k) { c.futureSlotChanged[k] = 1
 
 // Gives future slot k its full life back; marks the slot when that changed anything.
 void resetFutureLife(CombinationRecord& c, FutureRecord& f, int k) {
-  if (f.shortenedLife != 0 || f.lifeUsed != f.remainingLife) markFutureChanged(c, k);
-  f.shortenedLife = 0;
+  if (f.shortenedLife || f.lifeUsed != f.remainingLife) markFutureChanged(c, k);
+  f.shortenedLife = false;
   f.lifeUsed = f.remainingLife;
 }
 
 void valueFutureFullLife(CombinationRecord& c, CombinationContext& ctx, int k) {
   FutureRecord& f = ctx.futureSlots[k];
-  f.shortenedLife = 0;
+  f.shortenedLife = false;
   f.lifeUsed = f.remainingLife;
   ctx.futureEngine.futureValuationRate = f.interestRate;
   valueFuture(f, ctx.futureEngine);
@@ -138,7 +138,7 @@ void valueFutureFullLife(CombinationRecord& c, CombinationContext& ctx, int k) {
 
 void valueOptionImplied(CombinationContext& ctx, int j) {
   OptionRecord& o = ctx.optionSlots[j];
-  o.volatilityGiven = 0;
+  o.volatilityGiven = false;
   ctx.optionEngine.rateTenths = rateTenthsOf(o.interestRate);
   ctx.optionEngine.shorteningWeeks = 0;
   valueOption(o, ctx.optionEngine, ctx.normal, ctx.today);
@@ -148,7 +148,7 @@ void valueOptionImplied(CombinationContext& ctx, int j) {
 // whatIfRateChange and the coupon income of the period.
 double bondEndValueOf(const BondRecord& bond, const CombinationRecord& c) {
   const double L = bond.remainingLife - c.whatIfWeeks / 52.0;
-  const double base = bond.bondComputeMode == 1 ? bond.marketRate : bond.bondYield;
+  const double base = bond.bondComputeMode == BondCompute::fairValue ? bond.marketRate : bond.bondYield;
   double y = base + c.whatIfRateChange / 100;
   if (!(y > 0.001)) y = 0.001;
   const double R = bond.redemption;
@@ -274,7 +274,7 @@ void refreshCombinationCash(CombinationRecord& c, const CombinationContext& ctx)
 }
 
 void valueCombination(CombinationRecord& c, CombinationContext& ctx) {
-  c.whatIfComputed = 0;
+  c.whatIfComputed = false;
   if (isActual(ctx)) {
     const double sKey = roundKey(underlying(ctx), 10);
     for (int k = 0; k < 2; ++k)
@@ -287,7 +287,7 @@ void valueCombination(CombinationRecord& c, CombinationContext& ctx) {
     ctx.optionEngine.shorteningWeeks = 10000;  // no life left: intrinsic values
     for (int j = 0; j < 3; ++j) {
       if (!c.positionInUse[j]) continue;
-      ctx.optionSlots[j].volatilityGiven = 1;
+      ctx.optionSlots[j].volatilityGiven = true;
       valueOption(ctx.optionSlots[j], ctx.optionEngine, ctx.normal, ctx.today);
     }
   } else {
@@ -300,18 +300,18 @@ void valueCombination(CombinationRecord& c, CombinationContext& ctx) {
   std::array<double, 2> bondValue{};
   for (int b = 0; b < 2; ++b) bondValue[b] = ctx.bondSlots[b].bondPrice;
   fillValueTable(c, ctx, bondValue, c.accountAmount);
-  c.recalcPending = 0;
+  c.recalcPending = false;
 }
 
 void valueCombinationWhatIf(CombinationRecord& c, CombinationContext& ctx) {
   if (!isActual(ctx)) return;
-  c.whatIfComputed = 1;
+  c.whatIfComputed = true;
   const double weeks = c.whatIfWeeks;
 
   for (int j = 0; j < 3; ++j) {
     if (!c.positionInUse[j] || c.optionCount[j] == 0) continue;
     OptionRecord& o = ctx.optionSlots[j];
-    o.volatilityGiven = 1;
+    o.volatilityGiven = true;
     ctx.optionEngine.shorteningWeeks = c.whatIfWeeks;
     std::int32_t vol = o.impliedVolatility + c.whatIfVolatilityChange;
     ctx.optionEngine.volatilityPercent = vol < 1 ? 0 : vol;
@@ -323,7 +323,7 @@ void valueCombinationWhatIf(CombinationRecord& c, CombinationContext& ctx) {
   for (int k = 0; k < 2; ++k) {
     if (!c.positionInUse[3 + k] || c.futureCount[k] == 0) continue;
     FutureRecord& f = ctx.futureSlots[k];
-    f.shortenedLife = 1;
+    f.shortenedLife = true;
     const double life = f.remainingLife - weeks / 52;
     f.lifeUsed = life > 0 ? life : 0.0;
     ctx.futureEngine.futureValuationRate = f.interestRate + c.whatIfRateChange / 100;

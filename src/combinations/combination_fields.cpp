@@ -172,7 +172,7 @@ void fixedOrVariable(AppState& s) {
 void total(AppState& s, int y) {
   Canvas& c = s.canvas;
   c.setFont(FontId::font13);
-  const std::string& caption = s.text(TextTable::combination, 3);
+  const std::string& caption = s.text(Combination::totalCashInvestment);
   const int room = 327 - 5 - c.textWidth(caption);
   const std::string shown = caption + shownFigure(c, s.combination.totalCashInvestment, 12, 1, std::max(room, 8));
   c.setPenWidth(1);

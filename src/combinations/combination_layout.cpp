@@ -14,8 +14,6 @@ namespace qv {
 
 namespace {
 
-constexpr TextTable G = TextTable::general, W = TextTable::warrant, C = TextTable::combination;
-
 // Label style and detail style of the left panel, ending before x `limit` (the next
 // text or field): a text too wide for its font there takes the next smaller one.
 void fitted(AppState& s, int x, int y, const std::string& t, int limit, std::initializer_list<FontId> fonts) {
@@ -68,7 +66,7 @@ std::string num(double value, int width, int decimals) { return fittedNumber(val
 
 std::string maturity(AppState& s, int day, int month, int year) {
   const std::string& m = s.monthNames[static_cast<std::size_t>(month >= 0 && month <= 12 ? month : 0)];
-  return s.text(C, 0) + num(day, 3, 0) + ". " + m + fittedFixed(year, 4, 0);
+  return s.text(Combination::maturity) + num(day, 3, 0) + ". " + m + fittedFixed(year, 4, 0);
 }
 
 void drawShares(AppState& s) {
@@ -77,15 +75,17 @@ void drawShares(AppState& s) {
   inputField(c, 201, 7, 256, 32);
   inputField(c, 264, 7, 325, 32);
   line(c, 4, 33, 328, 33);
-  label(s, 5, 4, s.text(C, 11) + " " + o.securityName, 199);
-  label(s, 5, 17, s.text(W, 33) + num(o.underlyingPrice, 6, 1), 133);
+  label(s, 5, 4, s.text(Combination::shares) + " " + o.securityName, 199);
+  label(s, 5, 17, s.text(Warrant::underlying) + num(o.underlyingPrice, 6, 1), 133);
   label(s, 138, 17, "Div:" + num(o.dividend, 5, 2), 199);
   percentSign(s, 243, 17);
-  heading(s, 210, 7, s.text(C, 7));
+  heading(s, 210, 7, s.text(Combination::expensesCaption));
 }
 
-const std::string& optionTypeWord(AppState& s, int type) {
-  return s.text(W, type == 1 ? 8 : type == 3 ? 9 : 7);
+const std::string& optionTypeWord(AppState& s, OptionType type) {
+  return s.text(type == OptionType::americanPut   ? Warrant::americanPut
+                : type == OptionType::europeanPut ? Warrant::europeanPut
+                                                  : Warrant::call);
 }
 
 void drawOption(AppState& s, int j, const PositionFault& fault) {
@@ -94,9 +94,9 @@ void drawOption(AppState& s, int j, const PositionFault& fault) {
   const int y0 = 34 + 50 * j;
   if (fault.any()) {
     label(s, 5, y0 + 1, "Option " + std::to_string(j + 1) + " :");
-    if (fault.wrongUnderlyingPrice) label(s, 80, y0 + 1, s.text(C, 4));
-    if (fault.wrongDividend) label(s, 80, y0 + 16, s.text(C, 6));
-    if (fault.noRemainingLife) label(s, 80, y0 + 31, s.text(C, 5));
+    if (fault.wrongUnderlyingPrice) label(s, 80, y0 + 1, s.text(Combination::wrongUnderlyingPrice));
+    if (fault.wrongDividend) label(s, 80, y0 + 16, s.text(Combination::wrongDividend));
+    if (fault.noRemainingLife) label(s, 80, y0 + 31, s.text(Combination::noRemainingLife));
   }
   line(c, 4, y0 + 49, 328, y0 + 49);
   if (fault.any()) return;
@@ -104,12 +104,12 @@ void drawOption(AppState& s, int j, const PositionFault& fault) {
   label(s, 5, y0, optionTypeWord(s, o.optionType) + ": " + o.securityName, 199);
   label(s, 200, y0, num(o.warrantPrice, 7, 1), 262);
   detail(s, 5, y0 + 15, maturity(s, o.maturityDay, o.maturityMonth, o.maturityYear), 112);
-  detail(s, 113, y0 + 15, "= " + num(o.remainingLife, 6, 3) + s.text(G, 29), 262);
-  detail(s, 5, y0 + 26, s.text(C, 1) + num(o.strikePrice, 7, 1), 112);
-  detail(s, 113, y0 + 26, s.text(C, 2) + num(o.assetsPerWarrant, 8, 2), 262);
-  detail(s, 5, y0 + 37, s.text(G, 27) + num(o.impliedVolatility, 4, 0), 112);
-  detail(s, 113, y0 + 37, s.text(G, 30) + num(o.yearlyYield * 100, 6, 2) + " %", 224);
-  detail(s, 225, y0 + 37, s.text(W, 29), 279);
+  detail(s, 113, y0 + 15, "= " + num(o.remainingLife, 6, 3) + s.text(General::years), 262);
+  detail(s, 5, y0 + 26, s.text(Combination::strike) + num(o.strikePrice, 7, 1), 112);
+  detail(s, 113, y0 + 26, s.text(Combination::number) + num(o.assetsPerWarrant, 8, 2), 262);
+  detail(s, 5, y0 + 37, s.text(General::option) + num(o.impliedVolatility, 4, 0), 112);
+  detail(s, 113, y0 + 37, s.text(General::yield) + num(o.yearlyYield * 100, 6, 2) + " %", 224);
+  detail(s, 225, y0 + 37, s.text(Warrant::gearing), 279);
   detail(s, 280, y0 + 37, num(optionGearing(o), 6, 2));
 }
 
@@ -119,8 +119,8 @@ void drawFuture(AppState& s, int k, const PositionFault& fault, bool inUse) {
   const FutureRecord& f = s.futureSlots[static_cast<std::size_t>(k)];
   if (!inUse) {
     label(s, 5, y + 1, "Future " + std::to_string(k + 1) + " :");
-    if (fault.wrongUnderlyingPrice) label(s, 80, y + 1, s.text(C, 4));
-    if (fault.noRemainingLife) label(s, 80, y + 17, s.text(C, 5));
+    if (fault.wrongUnderlyingPrice) label(s, 80, y + 1, s.text(Combination::wrongUnderlyingPrice));
+    if (fault.noRemainingLife) label(s, 80, y + 17, s.text(Combination::noRemainingLife));
     return;
   }
   inputField(c, 201, y + 3, 256, y + 28);
@@ -128,8 +128,8 @@ void drawFuture(AppState& s, int k, const PositionFault& fault, bool inUse) {
   label(s, 5, y, "Future: " + f.securityName + num(f.futurePrice, 7, 1), 199);
   detail(s, 5, y + 16, maturity(s, f.maturityDay, f.maturityMonth, f.maturityYear), 107);
   detail(s, 108, y + 16,
-         "=" + num(f.lifeUsed, 6, 3) + s.text(G, 29) + " " + num(f.interestRate * 100, 4, 1) + " %", 199);
-  heading(s, 202, y + 4, s.text(C, 9));
+         "=" + num(f.lifeUsed, 6, 3) + s.text(General::years) + " " + num(f.interestRate * 100, 4, 1) + " %", 199);
+  heading(s, 202, y + 4, s.text(Combination::marginCaption));
   percentSign(s, 243, y + 13);
 }
 
@@ -137,9 +137,9 @@ void drawBond(AppState& s, int b, bool inUse) {
   Canvas& c = s.canvas;
   const int y = 250 + 44 * b;
   const BondRecord& r = s.bondSlots[static_cast<std::size_t>(b)];
-  const std::string& word = s.text(TextTable::bond, 13);
+  const std::string& word = s.text(Bond::bond);
   if (!inUse) {
-    label(s, 5, y + 18, word + " " + std::to_string(b + 1) + " :  " + s.text(C, 5));
+    label(s, 5, y + 18, word + " " + std::to_string(b + 1) + " :  " + s.text(Combination::noRemainingLife));
     return;
   }
   inputField(c, 201, y + 17, 256, y + 42);
@@ -147,12 +147,12 @@ void drawBond(AppState& s, int b, bool inUse) {
   label(s, 5, y, word + ": " + r.securityName, 179);
   label(s, 180, y, num(r.bondPrice, 10, 2));
   detail(s, 5, y + 15, maturity(s, r.maturityDay, r.maturityMonth, r.maturityYear), 109);
-  detail(s, 110, y + 15, "= " + num(r.lifeUsed, 6, 3) + s.text(G, 29), 199);
-  const double rate = r.bondComputeMode == 2 ? r.bondYield : r.marketRate;
+  detail(s, 110, y + 15, "= " + num(r.lifeUsed, 6, 3) + s.text(General::years), 199);
+  const double rate = r.bondComputeMode == BondCompute::yield ? r.bondYield : r.marketRate;
   detail(s, 5, y + 27,
          num(r.redemption, 8, 1) + num(r.couponPerYear, 8, 2) + "                =" + num(rate * 100, 6, 2) + " %", 152);
   detail(s, 153, y + 27, "Vola:" + num(r.vola, 6, 2), 199);
-  heading(s, 210, y + 17, s.text(C, 7));
+  heading(s, 210, y + 17, s.text(Combination::expensesCaption));
   percentSign(s, 243, y + 27);
 }
 
@@ -165,10 +165,10 @@ void drawAccount(AppState& s) {
   for (const Rect& b : {Rect{148, 337, 200, 351}, Rect{148, 351, 200, 364}, Rect{200, 337, 257, 364},
                         Rect{263, 337, 326, 364}})
     c.outlineBox(b);
-  label(s, 5, 343, s.text(C, 10), 147);
+  label(s, 5, 343, s.text(Combination::account), 147);
   percentSign(s, 243, 348);
-  heading(s, 202, 338, s.text(C, 8));
-  label(s, 5, 368, s.text(C, 3));
+  heading(s, 202, 338, s.text(Combination::interestCaption));
+  label(s, 5, 368, s.text(Combination::totalCashInvestment));
 }
 
 void drawWhatIfPanel(AppState& s) {
@@ -179,14 +179,17 @@ void drawWhatIfPanel(AppState& s) {
   c.outlineBox(411, 253, 637, 400);
   for (const Rect& b : {Rect{520, 278, 590, 297}, Rect{520, 308, 590, 327}, Rect{520, 338, 590, 357}})
     c.outlineBox(b);
-  constexpr Label labels[] = {{415, 257, G, 7}, {415, 280, G, 27}, {415, 310, G, 31}, {415, 340, G, 10}};
+  constexpr Label labels[] = {{415, 257, General::whatIfCalculations}, {415, 280, General::option},
+                              {415, 310, General::interestRate}, {415, 340, General::lifePanel}};
   drawLabels(s, labels, FontId::font13);
   for (int y : {280, 310}) drawText(c, 605, y, "%", FontId::font13, colour::darkRed, colour::white);
-  constexpr Label captions[] = {{416, 298, C, 19}, {416, 328, C, 19}, {416, 358, G, 21}};
+  constexpr Label captions[] = {{416, 298, Combination::expectedRelativeChange},
+                                {416, 328, Combination::expectedRelativeChange},
+                                {416, 358, General::shorteningInWeeks}};
   drawLabels(s, captions, FontId::font10);
   for (CalcButton b : {CalcButton::restore, CalcButton::whatIfGo}) {
     const ButtonRect r = calcButton(b);
-    raisedButton(c, r.face, s.text(G, r.captionIndex));
+    raisedButton(c, r.face, s.text(r.caption));
   }
 }
 
@@ -195,7 +198,7 @@ void drawWhatIfPanel(AppState& s) {
 void drawCombinationFrame(AppState& s) {
   Canvas& c = s.canvas;
   fill(c, colour::lightGrey, 410, 1, 636, 19);
-  drawText(c, 415, 2, s.text(C, 12), FontId::font13, colour::black, colour::lightGrey);
+  drawText(c, 415, 2, s.text(Combination::tableHeader), FontId::font13, colour::black, colour::lightGrey);
   fill(c, colour::white, 410, 20, 636, 243);
   c.setPen(colour::black);
   c.outlineBox(410, 0, 636, 243);
@@ -203,7 +206,7 @@ void drawCombinationFrame(AppState& s) {
   c.outlineBox(410, 226, 525, 243);
   c.outlineBox(525, 226, 639, 243);
   raisedButton(c, 1, 330, 1, 419, "");
-  raisedButton(c, comboGoButton.face, s.text(G, comboGoButton.captionIndex));
+  raisedButton(c, comboGoButton.face, s.text(comboGoButton.caption));
   drawShares(s);
 }
 

@@ -35,14 +35,11 @@ std::string positionLine(double units, double cash) {
   return fittedFixed(units, 6, 0) + "/" + fittedFixed(cash, 10, 0);
 }
 
-int typeWordIndex(std::uint8_t optionType) {
-  if (optionType == 1) return 8;  // Amer.Put
-  if (optionType == 3) return 9;  // Euro.Put
-  return 7;                       // Call
+Warrant typeWord(OptionType optionType) {
+  if (optionType == OptionType::americanPut) return Warrant::americanPut;
+  if (optionType == OptionType::europeanPut) return Warrant::europeanPut;
+  return Warrant::call;
 }
-
-// Texts of the block below the table (combinationTexts 21 ... 30).
-enum class BlockText { breakEven = 21, largestProfit, largestLoss, none, at, andAbove, orMore, orWorse, to, andMore };
 
 // From y on: a rule, the break-evens of the last valuation two to a line (a stretch of
 // zero rows as "from to to", "and more" after the last when more were found) or "none",
@@ -50,13 +47,11 @@ enum class BlockText { breakEven = 21, largestProfit, largestLoss, none, at, and
 // one that the top row reaches is marked open-ended ("or more ... and above").
 void printBreakevens(const AppState& s, PrintJob& page, int y) {
   const CombinationBreakevens& b = s.combinationView.breakevens;
-  using enum BlockText;
+  using enum Combination;
   // The block stays whole: a rule, the break-even lines and the two extremes.
   const int entries = static_cast<int>(b.count) + (b.more ? 1 : 0);
   y = keepOnPage(page, y, 60 * (3 + std::max(1, (entries + 1) / 2)));
-  auto text = [&](BlockText i) -> const std::string& {
-    return s.text(TextTable::combination, static_cast<int>(i));
-  };
+  auto text = [&](Combination i) -> const std::string& { return s.text(i); };
   tableLine(page, y);
   y += 60;
   page.text(countColumn, y, text(breakEven));
@@ -74,7 +69,7 @@ void printBreakevens(const AppState& s, PrintJob& page, int y) {
                               : fittedFixed(span.from, 11, 1) + " " + text(to) + " " + bareFixed(span.to, 1));
   if (b.more) next(text(andMore));
 
-  const auto extreme = [&](BlockText label, const CombinationExtreme& e, BlockText beyond) {
+  const auto extreme = [&](Combination label, const CombinationExtreme& e, Combination beyond) {
     y += 60;
     page.text(countColumn, y, text(label));
     if (!e.exists) {
@@ -105,24 +100,22 @@ void printCombination(AppState& s, PrintJob& page) {
   const CombinationRecord& c = s.combination;
   const bool actual = s.finalOrActual == 1;
   auto put = [&](int x, int y, const std::string& text) { page.text(x, y, text); };
-  auto combination = [&](int i) -> const std::string& { return s.text(TextTable::combination, i); };
-  auto general = [&](int i) -> const std::string& { return s.text(TextTable::general, i); };
-  auto warrant = [&](int i) -> const std::string& { return s.text(TextTable::warrant, i); };
+  auto text = [&](TextId id) -> const std::string& { return s.text(id); };
   auto maturity = [&](int day, int month, int year) {
-    return combination(0) + printedDate(s, day, month, year);
+    return text(Combination::maturity) + printedDate(s, day, month, year);
   };
 
   // Heading.
-  put(countColumn, 100, combination(17));
-  put(1200, 100, combination(actual ? 20 : 18) + "  " +
+  put(countColumn, 100, text(Combination::numberOrAmount));
+  put(1200, 100, text(actual ? Combination::actualCombination : Combination::finalCombination) + "  " +
                      dateText(DateTime{s.todayYear, s.todayMonth, s.todayDay}));
   longLine(page, 150);
 
   // Shares, always.
   const OptionRecord& first = s.optionSlots[0];
   put(countColumn, 200, positionLine(c.shareCount, c.shareCash));
-  put(detailColumn, 200, warrant(33) + fittedFixed(first.underlyingPrice, 7, 1));
-  put(rightColumn, 200, warrant(22));
+  put(detailColumn, 200, text(Warrant::underlying) + fittedFixed(first.underlyingPrice, 7, 1));
+  put(rightColumn, 200, text(Warrant::dividend));
   put(dividendColumn, 200, fittedFixed(first.dividend, 7, 2));
   longLine(page, 250);
   int y = 300;
@@ -133,11 +126,11 @@ void printCombination(AppState& s, PrintJob& page) {
     const OptionRecord& o = s.optionSlots[j];
     put(countColumn, y, positionLine(c.optionCount[j], c.optionCash[j]));
     put(detailColumn, y,
-        warrant(typeWordIndex(o.optionType)) + ":" + o.securityName + fittedFixed(o.warrantPrice, 7, 1));
+        text(typeWord(o.optionType)) + ":" + o.securityName + fittedFixed(o.warrantPrice, 7, 1));
     put(rightColumn, y, maturity(o.maturityDay, o.maturityMonth, o.maturityYear));
     put(detailColumn, y + 60,
-        combination(1) + fittedFixed(o.strikePrice, 7, 1) + " -" + fittedFixed(o.assetsPerWarrant, 6, 2));
-    put(rightColumn, y + 60, general(27) + fittedFixed(o.impliedVolatility, 9, 0) + " %");
+        text(Combination::strike) + fittedFixed(o.strikePrice, 7, 1) + " -" + fittedFixed(o.assetsPerWarrant, 6, 2));
+    put(rightColumn, y + 60, text(General::option) + fittedFixed(o.impliedVolatility, 9, 0) + " %");
     blockLine(page, y + 110);
     y += 160;
   }
@@ -158,15 +151,15 @@ void printCombination(AppState& s, PrintJob& page) {
       const BondRecord& bond = s.bondSlots[b];
       put(countColumn, y, positionLine(c.bondAmount[b], c.bondCash[b]));
       put(detailColumn, y,
-          s.text(TextTable::bond, 13) + ": " + bond.securityName + fittedFixed(bond.bondPrice, 10, 2));
+          s.text(Bond::bond) + ": " + bond.securityName + fittedFixed(bond.bondPrice, 10, 2));
       put(rightColumn, y, maturity(bond.maturityDay, bond.maturityMonth, bond.maturityYear));
       longLine(page, y + 50);
       y += 100;
     }
     if (c.accountAmount != 0) {
       put(accountAmountColumn, y, fittedFixed(c.accountAmount, 10, 0));
-      put(detailColumn, y, combination(10));
-      put(rightColumn, y, general(44) + fittedFixed(c.accountRatePercent, 7, 1) + " %");
+      put(detailColumn, y, text(Combination::account));
+      put(rightColumn, y, text(General::interest) + fittedFixed(c.accountRatePercent, 7, 1) + " %");
       longLine(page, y + 50);
       y += 100;
     }
@@ -174,24 +167,24 @@ void printCombination(AppState& s, PrintJob& page) {
 
   // Total.
   put(totalColumn, y, fittedFixed(c.totalCashInvestment, 12, 1));
-  put(detailColumn, y, combination(3));
+  put(detailColumn, y, text(Combination::totalCashInvestment));
   y += 50;
 
   // The what-if settings behind the table.
-  if (c.whatIfComputed == 1) {
+  if (c.whatIfComputed) {
     longLine(page, y + 50);
-    put(countColumn, y + 100, general(7) + "  " + combination(19));
-    put(countColumn, y + 160, general(27));
+    put(countColumn, y + 100, text(General::whatIfCalculations) + "  " + text(Combination::expectedRelativeChange));
+    put(countColumn, y + 160, text(General::option));
     put(whatIfValueColumn, y + 160, fittedFixed(c.whatIfVolatilityChange, 5, 0) + " %");
-    put(countColumn, y + 220, general(26));
+    put(countColumn, y + 220, text(General::marketRate));
     put(whatIfValueColumn, y + 220, fittedFixed(c.whatIfRateChange, 7, 1) + " %");
-    put(countColumn, y + 280, general(49) + ":");
+    put(countColumn, y + 280, text(General::shorteningInWeeksLabel) + ":");
     put(whatIfValueColumn, y + 280, fittedFixed(c.whatIfWeeks, 5, 0));
     y += 350;
   }
 
   // The value table, highest price first, around today's price of the underlying.
-  put(countColumn, y + 50, combination(12));
+  put(countColumn, y + 50, text(Combination::tableHeader));
   tableLine(page, y + 100);
   y += 150;
   const int step = std::max<int>(c.priceStep, 1);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "combinations/combination_breakevens.h"
 
@@ -48,8 +49,8 @@ struct CombinationRecord {
   // Value of the whole combination with the underlying at row i x priceStep.
   std::array<double, kCombinationRows> combinationValues{};
   double maxAbsValue = 0;
-  std::uint8_t whatIfComputed = 0;                 // 1: combinationValues is a what-if
-  std::uint8_t recalcPending = 0;                  // set by the Final/Actual switch
+  bool whatIfComputed = false;                     // combinationValues is a what-if
+  bool recalcPending = false;                      // set by the Final/Actual switch
 
   // Underlying price between rows of combinationValues: 1 when S (option slot 0's
   // price) lay below 165 at the last valuation, otherwise 10. The table and the
@@ -60,11 +61,14 @@ struct CombinationRecord {
   std::array<std::uint8_t, 2> futureSlotChanged{};
 };
 
+enum class CombinationDisplay : std::uint8_t { table, graph };
+
 // The upper right view of the combination screen: a scrolling table or a graph of the
-// last valuation. Kept for the whole run; zero at start-up.
+// last valuation. Kept for the whole run; the table at start-up.
 struct CombinationViewState {
-  std::uint8_t combinationView = 0;       // 0 table, 1 graph
-  std::uint8_t combinationViewDrawn = 0;  // the view last drawn; 99 forces a redraw
+  CombinationDisplay combinationView = CombinationDisplay::table;
+  // The view last drawn; nullopt forces a redraw.
+  std::optional<CombinationDisplay> combinationViewDrawn = CombinationDisplay::table;
   std::int16_t firstTableRow = 0;         // row of the table's lowest line; 0: not placed yet
   // Break-evens and extremes of the last valuation over the rows the view shows.
   CombinationBreakevens breakevens;

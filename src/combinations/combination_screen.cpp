@@ -27,9 +27,9 @@ void switchMode(AppState& s, PositionsDrawn& drawn) {
   keepWindowOnScreen(s);
   restoreScreen(s, s.moduleScreen);
   drawControlColumn(s);
-  s.combinationView.combinationViewDrawn = 99;
+  s.combinationView.combinationViewDrawn.reset();
   s.moduleScreen.reset();
-  s.combination.recalcPending = 1;
+  s.combination.recalcPending = true;
   drawModePanels(s, drawn);
   runCombinationGo(s);
 }
@@ -47,8 +47,8 @@ void showFigures(AppState& s, ScreenState& st) {
   const bool fresh = st.figuresFresh;
   st.figuresFresh = false;
   if (s.redrawLabels) {
-    s.redrawLabels = 0;
-    s.combinationView.combinationViewDrawn = 99;
+    s.redrawLabels = false;
+    s.combinationView.combinationViewDrawn.reset();
   } else if (fresh && st.drawn == s.combination.positionInUse && !s.combination.recalcPending) {
     return;
   }
@@ -80,11 +80,11 @@ void runCombinationScreen(AppState& s) {
   ScreenState st;
   PositionsDrawn& drawn = st.drawn;
   AnalysisScreen screen;
-  screen.module = 4;
+  screen.module = Module::combination;
   screen.backdrop = colour::yellow;
   screen.currentSlot = nullptr;
   screen.drawLayout = [&] {
-    s.combinationView.combinationViewDrawn = 99;
+    s.combinationView.combinationViewDrawn.reset();
     drawCombinationFrame(s);
     drawn = drawCombinationPositions(s);
     refreshCombinationFields(s);

@@ -6,7 +6,7 @@
 namespace qv {
 
 // Draws the screen and runs its loop; on return activeModule tells the main menu where
-// to go (0 the menu, or the module picked with a tab).
+// to go (the menu, or the module picked with a tab).
 void runCombinationScreen(AppState& s);
 
 }  // namespace qv

@@ -45,11 +45,12 @@ constexpr int breakevenTickTop = zeroY - 2, breakevenTickBottom = zeroY + 2;
 struct ToggleCell {
   Rect face;
   int captionX, captionY;
-  int captionIndex;  // combinationTexts
+  Combination caption;
+  CombinationDisplay display;
 };
 constexpr ToggleCell toggleCells[2] = {
-    {{412, 227, 524, 242}, 445, 227, 13},
-    {{526, 227, 636, 242}, 550, 227, 14},
+    {{412, 227, 524, 242}, 445, 227, Combination::table, CombinationDisplay::table},
+    {{526, 227, 636, 242}, 550, 227, Combination::graph, CombinationDisplay::graph},
 };
 constexpr int toggleSplitX = 525;
 
@@ -125,7 +126,7 @@ void drawTable(AppState& s) {
     drawColumnFigure(c, netX, y, netRoom, value + r.costBasis, 11, 1);
   }
   c.clip(areaLeft, areaTop, areaRight - areaLeft, areaBottom - areaTop);
-  drawText(c, scrollHintX, scrollHintY, s.text(TextTable::general, 41), FontId::font10, colour::black,
+  drawText(c, scrollHintX, scrollHintY, s.text(General::scrollHint), FontId::font10, colour::black,
            colour::white);
   c.clipOff();
 }
@@ -148,9 +149,9 @@ void drawGraph(AppState& s, int lastRow) {
   c.setPen(colour::black);
   c.setPenWidth(1);
   for (int x : tickX) c.line(x, tickTop, x, tickBottom);
-  drawText(c, areaLeft, profitY, s.text(TextTable::combination, 15), FontId::font10, colour::black,
+  drawText(c, areaLeft, profitY, s.text(Combination::profit), FontId::font10, colour::black,
            colour::white);
-  drawText(c, areaLeft, lossY, s.text(TextTable::combination, 16), FontId::font10, colour::black,
+  drawText(c, areaLeft, lossY, s.text(Combination::loss), FontId::font10, colour::black,
            colour::white);
 
   double largest = 0;
@@ -190,13 +191,12 @@ void drawToggle(AppState& s) {
   Canvas& c = s.canvas;
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
-  for (int v = 0; v < 2; ++v) {
-    const ToggleCell& cell = toggleCells[v];
-    const bool chosen = (s.combinationView.combinationView == 0) == (v == 0);
+  for (const ToggleCell& cell : toggleCells) {
+    const bool chosen = s.combinationView.combinationView == cell.display;
     const Rgb face = chosen ? colour::black : colour::white;
     c.setPen(face);
     c.filledBox(cell.face);
-    drawText(c, cell.captionX, cell.captionY, s.text(TextTable::combination, cell.captionIndex),
+    drawText(c, cell.captionX, cell.captionY, s.text(cell.caption),
              FontId::font13, chosen ? colour::yellow : colour::black, face);
   }
 }
@@ -206,7 +206,7 @@ void drawToggle(AppState& s) {
 void drawCombinationView(AppState& s) {
   const int lastRow = lastShownRow(s);
   placeTable(s, lastRow);
-  if (s.combinationView.combinationView == 0)
+  if (s.combinationView.combinationView == CombinationDisplay::table)
     drawTable(s);
   else
     drawGraph(s, lastRow);
@@ -220,13 +220,14 @@ void noteCombinationBreakevens(AppState& s) {
 
 void handleCombinationViewClick(AppState& s) {
   if (!(s.mouseX > viewLeft)) return;
-  if (s.mouseY > scrollBandTop && s.mouseY < scrollBandBottom && s.combinationView.combinationView == 0) {
+  if (s.mouseY > scrollBandTop && s.mouseY < scrollBandBottom &&
+      s.combinationView.combinationView == CombinationDisplay::table) {
     std::int16_t& first = s.combinationView.firstTableRow;
     first = static_cast<std::int16_t>(std::clamp(first + s.clickDirection, 1, kCombinationRows - 1));
     drawCombinationView(s);
   }
   if (s.mouseY > toggleBandTop && s.mouseY < toggleBandBottom)
-    s.combinationView.combinationView = s.mouseX < toggleSplitX ? 0 : 1;
+    s.combinationView.combinationView = s.mouseX < toggleSplitX ? CombinationDisplay::table : CombinationDisplay::graph;
 }
 
 void refreshCombinationToggle(AppState& s) {

@@ -18,7 +18,7 @@ struct Layout {
 };
 
 Layout layoutOf(const AnalysisScreen& screen) {
-  if (screen.module == 4)
+  if (screen.module == Module::combination)
     return {419, combinationButtonTop, combinationButtonBottom, combinationButtonTop, combinationButtonBottom};
   return {399, buttonTop, buttonBottom, buttonTop - 1, buttonBottom + 1};
 }
@@ -32,10 +32,10 @@ void drawScreen(AppState& s, const AnalysisScreen& screen, const Layout& l) {
   if (screen.actualGo)
     for (CalcButton b : {CalcButton::actualGo, CalcButton::restore, CalcButton::whatIfGo}) {
       const ButtonRect r = calcButton(b);
-      raisedButton(c, r.face, s.text(TextTable::general, r.captionIndex));
+      raisedButton(c, r.face, s.text(r.caption));
     }
-  raisedButton(c, 20, 100, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 43));
-  raisedButton(c, 120, 200, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 22));
+  raisedButton(c, 20, 100, l.buttonTop, l.buttonBottom, s.text(General::returnButton));
+  raisedButton(c, 120, 200, l.buttonTop, l.buttonBottom, s.text(General::print));
   saveScreen(s, s.moduleScreen, l.bottom);
 }
 
@@ -44,7 +44,7 @@ void redrawAfterRestore(AppState& s, const AnalysisScreen& screen) {
   if (screen.currentSlot) drawSlotSelector(s);
   else drawFinalActual(s);
   drawTabs(s);
-  s.redrawLabels = 1;
+  s.redrawLabels = true;
 }
 
 // The screen back from its saved image after a dialog covered it.
@@ -52,27 +52,27 @@ void putScreenBack(AppState& s) {
   restoreScreen(s, s.moduleScreen);
   drawStepSelector(s);
   drawSlotSelector(s);
-  s.redrawLabels = 1;
+  s.redrawLabels = true;
 }
 
 }  // namespace
 
 ButtonRect calcButton(CalcButton b) {
   switch (b) {
-    case CalcButton::actualGo: return {{220, buttonTop, 320, buttonBottom}, 23};
-    case CalcButton::restore: return {{415, buttonTop, 530, buttonBottom}, 24};
-    case CalcButton::whatIfGo: return {{535, buttonTop, 635, buttonBottom}, 23};
+    case CalcButton::actualGo: return {{220, buttonTop, 320, buttonBottom}, General::go};
+    case CalcButton::restore: return {{415, buttonTop, 530, buttonBottom}, General::restore};
+    case CalcButton::whatIfGo: return {{535, buttonTop, 635, buttonBottom}, General::go};
   }
   return {};
 }
 
 void pressButton(AppState& s, const ButtonRect& r) {
-  pressedButton(s.canvas, r.face, s.text(TextTable::general, r.captionIndex));
+  pressedButton(s.canvas, r.face, s.text(r.caption));
   s.platform.setCursor(CursorShape::hourglass);
 }
 
 void raiseButton(AppState& s, const ButtonRect& r) {
-  raisedButton(s.canvas, r.face, s.text(TextTable::general, r.captionIndex));
+  raisedButton(s.canvas, r.face, s.text(r.caption));
   s.platform.setCursor(CursorShape::arrow);
 }
 
@@ -93,8 +93,8 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
   s.activeModule = screen.module;
   if (screen.currentSlot) s.selectedSlot = *screen.currentSlot;
   s.stepSize = 1;
-  s.redrawLabels = 1;
-  if (screen.module == 4) p.setDrawingHeight(420);
+  s.redrawLabels = true;
+  if (screen.module == Module::combination) p.setDrawingHeight(420);
   keepWindowOnScreen(s);
   p.setCursor(CursorShape::hourglass);
   drawScreen(s, screen, l);
@@ -135,13 +135,13 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
     }
     if (inside(y, l.clickTop, l.clickBottom)) {
       if (inside(x, 20, 100)) {
-        pressedButton(s.canvas, 20, 100, l.buttonTop, l.buttonBottom, s.text(TextTable::general, 43));
-        s.activeModule = 0;
+        pressedButton(s.canvas, 20, 100, l.buttonTop, l.buttonBottom, s.text(General::returnButton));
+        s.activeModule = Module::menu;
         settle();
         break;
       }
       if (inside(x, 120, 200)) {
-        const std::string& caption = s.text(TextTable::general, 22);
+        const std::string& caption = s.text(General::print);
         pressedButton(s.canvas, 120, 200, l.buttonTop, l.buttonBottom, caption);
         settle();
         // A copy of the window must show the results just brought up to date.
@@ -170,7 +170,7 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
       if (screen.currentSlot && s.selectedSlot != *screen.currentSlot) {
         settle();
         *screen.currentSlot = s.selectedSlot;
-        s.redrawLabels = 1;
+        s.redrawLabels = true;
         continue;
       }
       if (s.activeModule != screen.module) {
@@ -187,7 +187,7 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
   if (screen.leave) screen.leave();
   if (screen.lastSlot && screen.currentSlot) *screen.lastSlot = *screen.currentSlot;
   s.moduleScreen.reset();
-  if (screen.module == 4) p.setDrawingHeight(400);
+  if (screen.module == Module::combination) p.setDrawingHeight(400);
 }
 
 }  // namespace qv

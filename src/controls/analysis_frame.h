@@ -12,7 +12,7 @@
 namespace qv {
 
 struct AnalysisScreen {
-  std::uint8_t module = 1;       // 1 warrants, 2 futures, 3 bonds, 4 combinations
+  Module module = Module::warrant;
   Rgb backdrop = colour::red;
   std::uint8_t* currentSlot = nullptr;  // nullptr on the combination screen
   // Draws the screen's own layout over the backdrop (before the image is saved).
@@ -45,7 +45,7 @@ struct AnalysisScreen {
 enum class CalcButton : std::uint8_t { actualGo, restore, whatIfGo };
 struct ButtonRect {
   Rect face;
-  int captionIndex;  // generalTexts
+  General caption;
 };
 ButtonRect calcButton(CalcButton b);
 // The button drawn pressed with the hourglass cursor, while its calculation runs.
@@ -61,7 +61,7 @@ inline void raiseCalcButton(AppState& s, CalcButton b) { raiseButton(s, calcButt
 void openDateField(AppState& s);
 void editNameField(AppState& s, std::string& name);
 
-// Runs the screen until RETURN (activeModule 0) or a tab to another module. Layout:
+// Runs the screen until RETURN (activeModule menu) or a tab to another module. Layout:
 // backdrop, control column, drawLayout, RETURN and PRINT, then the saved image. Each
 // accepted click is tested in this order: the results line (openWhatIf), RETURN, PRINT,
 // the control column (slot change, Final/Actual switch, tab), then onClick. A declined

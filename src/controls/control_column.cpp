@@ -42,12 +42,17 @@ constexpr SelectorBox stepBoxes[5] = {
 struct Tab {
   SelectorBox box;
   Rgb fill, text;
+  Module module;
 };
 constexpr Tab tabs[4] = {
-    {{{X + 13, Y + 144, X + 66, Y + 161}, "Options", X + 15, Y + 145}, colour::red, colour::white},
-    {{{X + 13, Y + 168, X + 66, Y + 185}, "Futures", X + 16, Y + 169}, colour::blue, colour::white},
-    {{{X + 13, Y + 192, X + 66, Y + 209}, "Bonds", X + 20, Y + 193}, colour::darkGreen, colour::white},
-    {{{X + 13, Y + 216, X + 66, Y + 233}, "Combis", X + 15, Y + 217}, colour::yellow, colour::black},
+    {{{X + 13, Y + 144, X + 66, Y + 161}, "Options", X + 15, Y + 145}, colour::red, colour::white,
+     Module::warrant},
+    {{{X + 13, Y + 168, X + 66, Y + 185}, "Futures", X + 16, Y + 169}, colour::blue, colour::white,
+     Module::future},
+    {{{X + 13, Y + 192, X + 66, Y + 209}, "Bonds", X + 20, Y + 193}, colour::darkGreen,
+     colour::white, Module::bond},
+    {{{X + 13, Y + 216, X + 66, Y + 233}, "Combis", X + 15, Y + 217}, colour::yellow, colour::black,
+     Module::combination},
 };
 
 constexpr SelectorBox slotBoxes[3] = {
@@ -79,7 +84,7 @@ void drawStepSelector(AppState& s) {
 
 void drawTabs(AppState& s) {
   for (int k = 0; k < 4; ++k) {
-    const bool on = s.activeModule == k + 1;
+    const bool on = s.activeModule == tabs[k].module;
     drawSelectorBox(s.canvas, tabs[k].box, on ? tabs[k].fill : colour::white,
                     on ? tabs[k].text : colour::black);
   }
@@ -103,7 +108,7 @@ void drawFinalActual(AppState& s) {
 
 void drawControlColumn(AppState& s) {
   Canvas& c = s.canvas;
-  const bool combination = s.activeModule == 4;
+  const bool combination = s.activeModule == Module::combination;
   raisedButton(c, 335, 405, 60, combination ? 361 : 395, "");
   if (combination) {
     outline(c, X + 12, Y + 252, X + 67, Y + 271);
@@ -126,7 +131,7 @@ void drawControlColumn(AppState& s) {
 
 void handleControlColumn(AppState& s) {
   const int x = s.mouseX, y = s.mouseY;
-  const bool combinationScreen = s.activeModule == 4;  // the screen the click came from
+  const bool combinationScreen = s.activeModule == Module::combination;  // the screen the click came from
   if (inside(y, Y + 9, Y + 126)) {
     s.previousStepSize = s.stepSize;
     if (inside(y, Y + 9, Y + 30)) s.stepSize = 1;
@@ -138,10 +143,10 @@ void handleControlColumn(AppState& s) {
   }
   if (inside(y, Y + 142, Y + 235)) {
     s.previousModule = s.activeModule;
-    if (inside(y, Y + 142, Y + 163)) s.activeModule = 1;
-    if (inside(y, Y + 166, Y + 187)) s.activeModule = 2;
-    if (inside(y, Y + 190, Y + 211)) s.activeModule = 3;
-    if (inside(y, Y + 214, Y + 235)) s.activeModule = 4;
+    if (inside(y, Y + 142, Y + 163)) s.activeModule = Module::warrant;
+    if (inside(y, Y + 166, Y + 187)) s.activeModule = Module::future;
+    if (inside(y, Y + 190, Y + 211)) s.activeModule = Module::bond;
+    if (inside(y, Y + 214, Y + 235)) s.activeModule = Module::combination;
     if (s.activeModule != s.previousModule) drawTabs(s);
   }
   if (combinationScreen) {
@@ -160,7 +165,7 @@ void handleControlColumn(AppState& s) {
   if (inside(y, Y + 273, Y + 297)) {
     pressedButton(s.canvas, X + 13, X + 66, Y + 274, Y + 297, "LOAD");
     loadSecurity(s);
-    s.redrawLabels = 1;
+    s.redrawLabels = true;
     raisedButton(s.canvas, X + 13, X + 66, Y + 274, Y + 297, "LOAD");
     s.platform.pause(s.clickPause);
   }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <variant>
 
 #include "common/input_range.h"
@@ -39,7 +40,7 @@ constexpr NumberField fieldGeometry(int top, int bottom, std::initializer_list<F
   return f;
 }
 
-template <typename Record>
+template <typename Record, typename Mode = std::uint8_t>
 struct FieldRow {
   std::variant<double Record::*, std::int16_t Record::*, std::int32_t Record::*> value;
   NumberField geometry;
@@ -47,17 +48,17 @@ struct FieldRow {
   std::uint8_t Record::*stale = nullptr;  // actualStale or whatIfStale
   int unitsPerYear = 0;                   // lifeShortening: 52 weeks or 12 months
   // The row counts only while record.*mode equals modeValue (nullptr: always).
-  std::uint8_t Record::*mode = nullptr;
-  std::uint8_t modeValue = 0;
+  Mode Record::*mode = nullptr;
+  Mode modeValue{};
 };
 
 // Applies a click to the first row whose band and zone it hits (rows of another compute
 // mode are passed over): steps and limits the member and sets its stale flag. Returns
 // whether a row stepped.
-template <typename Record>
-bool applyFieldTable(std::span<const FieldRow<Record>> rows, Record& r, const Click& click,
-                     int todayYear) {
-  for (const FieldRow<Record>& row : rows) {
+template <typename Record, typename Mode = std::uint8_t>
+bool applyFieldTable(std::type_identity_t<std::span<const FieldRow<Record, Mode>>> rows, Record& r,
+                     const Click& click, int todayYear) {
+  for (const FieldRow<Record, Mode>& row : rows) {
     if (row.mode && r.*row.mode != row.modeValue) continue;
     NumberField bounds = row.geometry;
     if (row.limit == FieldLimit::wrap) {

@@ -26,7 +26,7 @@ void drawLabels(AppState& s, std::span<const Label> labels, FontId font) {
   const CanvasStyleSaver saved(s.canvas);
   for (const Label& l : labels) {
     const Rgb paper = l.y < 20 ? colour::lightGrey : colour::white;
-    drawText(s.canvas, l.x, l.y, s.text(l.table, l.index), font, colour::darkRed, paper);
+    drawText(s.canvas, l.x, l.y, s.text(l.text), font, colour::darkRed, paper);
   }
 }
 
@@ -52,7 +52,7 @@ void drawComputeTabs(AppState& s, const ComputeTab& first, const ComputeTab& sec
     const Rgb face = on ? colour::black : colour::white;
     c.setPen(face);
     c.filledBox(t->face);
-    drawText(c, t->captionX, t->captionY, s.text(TextTable::general, t->captionIndex), FontId::font13,
+    drawText(c, t->captionX, t->captionY, s.text(t->caption), FontId::font13,
              on ? colour::yellow : colour::black, face);
   }
 }
@@ -73,7 +73,7 @@ void drawShorteningBox(Canvas& c, const Rect& face, int textX, int textY, int un
 // text of another shape is drawn as it stands.
 void drawExpenseUnits(AppState& s) {
   Canvas& c = s.canvas;
-  const std::string& text = s.text(TextTable::general, 13);
+  const std::string& text = s.text(General::expensesUnits);
   std::vector<std::string> parts;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t begin = text.find_first_not_of(' ', at);

@@ -25,8 +25,7 @@ inline constexpr Panel whatIfPanel{{410, 254, 637, 399}, colour::white, 2, {411,
 
 struct Label {
   int x, y;
-  TextTable table;
-  int index;
+  TextId text;
 };
 
 // Filled panels with their frames, in table order.
@@ -40,11 +39,11 @@ void drawFrames(Canvas& c, std::span<const Rect> boxes);
 void drawBlackBoxes(Canvas& c, std::span<const Rect> boxes);
 
 // The "Compute:" pair of tabs: the chosen one filled black with its caption in yellow,
-// the other filled white with its caption in black. Captions from generalTexts.
+// the other filled white with its caption in black.
 struct ComputeTab {
   Rect face;  // the filled inside
   int captionX, captionY;
-  int captionIndex;
+  General caption;
 };
 void drawComputeTabs(AppState& s, const ComputeTab& first, const ComputeTab& second, bool firstChosen);
 

@@ -19,17 +19,17 @@ constexpr int viewTop = 38, viewBottom = 399, viewRight = 637;
 enum class ViewButton : std::uint8_t { print, back };
 struct ButtonBox {
   Rect face;
-  int captionIndex;  // generalTexts
+  General caption;
 };
 constexpr int buttonTop = 350, buttonBottom = 375;
 constexpr ButtonBox buttonBox(ViewButton b) {
-  return b == ViewButton::print ? ButtonBox{{20, buttonTop, 100, buttonBottom}, 22}
-                                : ButtonBox{{120, buttonTop, 320, buttonBottom}, 40};
+  return b == ViewButton::print ? ButtonBox{{20, buttonTop, 100, buttonBottom}, General::print}
+                                : ButtonBox{{120, buttonTop, 320, buttonBottom}, General::okReturn};
 }
 
 void drawButton(AppState& s, ViewButton b, bool pressed) {
   const ButtonBox box = buttonBox(b);
-  const std::string& caption = s.text(TextTable::general, box.captionIndex);
+  const std::string& caption = s.text(box.caption);
   if (pressed)
     pressedButton(s.canvas, box.face, caption);
   else

@@ -69,12 +69,14 @@ void drawDialog(AppState& s, const std::string& name) {
   drawText(c, underscoreX, 226, "_", FontId::font13, colour::black, colour::white);
 
   constexpr int explanationY[] = {26, 47, 63, 79, 95};
+  constexpr Name explanation[] = {Name::explanation1, Name::explanation2, Name::explanation3, Name::explanation4,
+                                  Name::explanation5};
   for (int i = 0; i < 5; ++i)
-    drawText(c, 40, explanationY[i], s.text(TextTable::name, i + 1), FontId::font13, colour::darkRed,
+    drawText(c, 40, explanationY[i], s.text(explanation[i]), FontId::font13, colour::darkRed,
              colour::white);
 
-  raisedButton(c, deleteLeft, deleteRight, buttonTop, buttonBottom, s.text(TextTable::name, 6));
-  raisedButton(c, okLeft, okRight, buttonTop, buttonBottom, s.text(TextTable::name, 7));
+  raisedButton(c, deleteLeft, deleteRight, buttonTop, buttonBottom, s.text(Name::deleteName));
+  raisedButton(c, okLeft, okRight, buttonTop, buttonBottom, s.text(Name::ok));
   drawNameDisplay(c, name);
 }
 
@@ -118,7 +120,7 @@ std::string editSecurityName(AppState& s, std::string name) {
     const int x = s.mouseX, y = s.mouseY;
     if (inside(y, buttonTop - 1, buttonBottom + 1)) {
       if (x >= deleteLeft && x <= deleteRight) {
-        const std::string& caption = s.text(TextTable::name, 6);
+        const std::string& caption = s.text(Name::deleteName);
         pressedButton(c, deleteLeft, deleteRight, buttonTop, buttonBottom, caption);
         name.clear();
         drawNameDisplay(c, name);
@@ -126,7 +128,7 @@ std::string editSecurityName(AppState& s, std::string name) {
         continue;
       }
       if (x >= okLeft && x <= okRight) {
-        pressedButton(c, okLeft, okRight, buttonTop, buttonBottom, s.text(TextTable::name, 7));
+        pressedButton(c, okLeft, okRight, buttonTop, buttonBottom, s.text(Name::ok));
         break;
       }
     }

@@ -21,13 +21,6 @@ namespace {
 // never read further than this.
 constexpr std::size_t maxFileBytes = 64 * 1024;
 
-// Catalogue entries of the file messages (generalTexts).
-constexpr int textNoName = 65;
-constexpr int textNoSpace = 66;
-constexpr int textNotOption = 67;  // 68 future, 69 bond: 66 + kind
-constexpr int textReadingError = 70;
-constexpr int textCannotWrite = 71;
-
 // Saving needs at least this many free bytes in the chosen folder.
 constexpr std::uint64_t minimumFreeBytes = 1024;
 
@@ -51,9 +44,9 @@ const char* loadPattern(SecurityKind kind) {
 
 std::optional<SecurityKind> activeKind(const AppState& s) {
   switch (s.activeModule) {
-    case 1: return SecurityKind::option;
-    case 2: return SecurityKind::future;
-    case 3: return SecurityKind::bond;
+    case Module::warrant: return SecurityKind::option;
+    case Module::future: return SecurityKind::future;
+    case Module::bond: return SecurityKind::bond;
     default: return std::nullopt;
   }
 }
@@ -63,7 +56,17 @@ bool slotsInRange(const AppState& s) {
          s.currentBondSlot < s.bondSlots.size();
 }
 
-void alert(AppState& s, int text) { alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, text)); }
+void alert(AppState& s, General text) { alertOk(s, AlertIcon::exclamation, s.text(text)); }
+
+// The message for a file of another kind than the one `kind` asked for.
+General notThisKind(SecurityKind kind) {
+  switch (kind) {
+    case SecurityKind::option: return General::notAnOptionFile;
+    case SecurityKind::future: return General::notAFutureFile;
+    case SecurityKind::bond: return General::notABondFile;
+  }
+  return General::wrongFile;
+}
 
 std::string folderOf(const std::string& path) {
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -170,7 +173,7 @@ void saveSecurity(AppState& s) {
     }
   }
   if (name.empty()) {
-    alert(s, textNoName);
+    alert(s, General::nameFirst);
     return;
   }
 
@@ -181,10 +184,10 @@ void saveSecurity(AppState& s) {
 
   const std::optional<std::uint64_t> free = s.platform.freeSpace(folderOf(path));
   if (free && *free < minimumFreeBytes) {
-    alert(s, textNoSpace);
+    alert(s, General::driveFull);
     return;
   }
-  if (!replaceFile(path, content)) alert(s, textCannotWrite);
+  if (!replaceFile(path, content)) alert(s, General::cannotWrite);
 }
 
 void loadSecurity(AppState& s) {
@@ -202,7 +205,7 @@ void loadSecurity(AppState& s) {
         outcome = readOptionFile(*text, r);
         if (outcome == ReadOutcome::loaded) {
           r.actualStale = 1;
-          if (r.volatilityGiven == 1) r.whatIfStale = 1;
+          if (r.volatilityGiven) r.whatIfStale = 1;
         }
         break;
       }
@@ -211,7 +214,7 @@ void loadSecurity(AppState& s) {
         outcome = readFutureFile(*text, r);
         if (outcome == ReadOutcome::loaded) {
           r.actualStale = 1;
-          if (r.shortenedLife == 1) r.whatIfStale = 1;
+          if (r.shortenedLife) r.whatIfStale = 1;
         }
         break;
       }
@@ -220,14 +223,14 @@ void loadSecurity(AppState& s) {
         outcome = readBondFile(*text, r);
         if (outcome == ReadOutcome::loaded) {
           r.actualStale = 1;
-          if (r.shortenedLife == 1) r.whatIfStale = 1;
+          if (r.shortenedLife) r.whatIfStale = 1;
         }
         break;
       }
     }
   }
-  if (outcome == ReadOutcome::wrongKind) alert(s, textNotOption - 1 + static_cast<int>(*kind));
-  if (outcome == ReadOutcome::readingError) alert(s, textReadingError);
+  if (outcome == ReadOutcome::wrongKind) alert(s, notThisKind(*kind));
+  if (outcome == ReadOutcome::readingError) alert(s, General::wrongFile);
 }
 
 }  // namespace qv

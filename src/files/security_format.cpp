@@ -284,7 +284,7 @@ std::string optionFileText(const OptionRecord& r) {
   Lines out;
   header(out, SecurityKind::option, r.securityName);
   out.number(r.dividend, 8, 2);
-  out.number(r.optionType, 6, 0);
+  out.number(static_cast<int>(r.optionType), 6, 0);
   out.number(r.maturityDay, 6, 0);
   out.number(r.maturityMonth, 6, 0);
   out.number(r.maturityYear, 6, 0);
@@ -328,7 +328,7 @@ std::string bondFileText(const BondRecord& r) {
   out.number(r.maturityDay, 6, 0);
   out.number(r.maturityMonth, 6, 0);
   out.number(r.maturityYear, 6, 0);
-  out.number(r.bondComputeMode, 6, 0);
+  out.number(static_cast<int>(r.bondComputeMode), 6, 0);
   out.number(r.couponPerYear, 12, 4);
   out.number(r.redemption, 12, 4);
   out.number(r.marketRate, 12, 4);
@@ -344,7 +344,8 @@ ReadOutcome readOptionFile(std::string_view text, OptionRecord& r) {
   if (const ReadOutcome h = readHeader(in, SecurityKind::option, t.securityName); h != ReadOutcome::loaded)
     return h;
   in.real(t.dividend);
-  in.integer(t.optionType);
+  auto optionType = static_cast<std::uint8_t>(t.optionType);
+  in.integer(optionType);
   in.integer(t.maturityDay);
   in.integer(t.maturityMonth);
   in.integer(t.maturityYear);
@@ -363,7 +364,8 @@ ReadOutcome readOptionFile(std::string_view text, OptionRecord& r) {
 
   namespace L = optionLimits;
   clampTo(t.dividend, L::dividend);
-  clampTo<std::uint8_t>(t.optionType, 1, 3);
+  clampTo<std::uint8_t>(optionType, 1, 3);
+  t.optionType = static_cast<OptionType>(optionType);
   limitDate(t.maturityDay, t.maturityMonth, t.maturityYear);
   clampTo(t.expensesFixed, L::expensesAmount);
   clampTo(t.expensesMinimum, L::expensesAmount);
@@ -419,7 +421,8 @@ ReadOutcome readBondFile(std::string_view text, BondRecord& r) {
   in.integer(t.maturityDay);
   in.integer(t.maturityMonth);
   in.integer(t.maturityYear);
-  in.integer(t.bondComputeMode);
+  auto computeMode = static_cast<std::uint8_t>(t.bondComputeMode);
+  in.integer(computeMode);
   in.real(t.couponPerYear);
   in.real(t.redemption);
   in.real(t.marketRate);
@@ -429,7 +432,8 @@ ReadOutcome readBondFile(std::string_view text, BondRecord& r) {
   if (!in.ok()) return ReadOutcome::readingError;
 
   limitDate(t.maturityDay, t.maturityMonth, t.maturityYear);
-  clampTo<std::uint8_t>(t.bondComputeMode, 1, 2);
+  clampTo<std::uint8_t>(computeMode, 1, 2);
+  t.bondComputeMode = static_cast<BondCompute>(computeMode);
   namespace B = bondLimits;
   clampTo(t.couponPerYear, B::couponPerYear);
   clampTo(t.redemption, B::redemption);

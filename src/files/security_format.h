@@ -13,7 +13,7 @@
 
 namespace qv {
 
-// The first line of a file: the same number as activeModule of the screen that wrote it.
+// The first line of a file, naming the kind of security it holds.
 enum class SecurityKind : std::uint8_t { option = 1, future = 2, bond = 3 };
 
 enum class ReadOutcome : std::uint8_t {

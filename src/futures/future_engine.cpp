@@ -64,8 +64,8 @@ void valueFuture(FutureRecord& future, FutureEngineState& state) {
   const double life = future.lifeUsed > 0 ? future.lifeUsed : 0.0;  // NaN and negative: 0
   const double carry = (100 - future.discountPercent) / 100.0;
 
-  if (future.shortenedLife != 1) {
-    if (future.futureComputeMode == 2) {
+  if (!future.shortenedLife) {
+    if (future.futureComputeMode == FutureCompute::interest) {
       if (life > 0 && carry > 0 && std::isfinite(future.futurePrice)) {
         state.futureValuationRate = impliedRate(spot, future.futurePrice, carry, life);
       }
@@ -92,11 +92,11 @@ bool computeFutureFull(FutureRecord& future, FutureEngineState& state, const Tod
   future.lifeUsed = future.remainingLife;
   state.futureValuationRate = future.interestRate;
   future.whatIfWeeks = 0;
-  future.shortenedLife = 0;
+  future.shortenedLife = false;
   valueFuture(future, state);
   bool modeReturned = false;
-  if (future.futureComputeMode == 2) {
-    future.futureComputeMode = 1;
+  if (future.futureComputeMode == FutureCompute::interest) {
+    future.futureComputeMode = FutureCompute::fairValue;
     future.interestRate = state.futureValuationRate;
     modeReturned = true;
   }
@@ -114,7 +114,7 @@ bool computeFutureShortened(FutureRecord& future, FutureEngineState& state, cons
     future.remainingLife = remainingLifeYears(future.maturityDay, future.maturityMonth,
                                               future.maturityYear, today);
   }
-  future.shortenedLife = 1;
+  future.shortenedLife = true;
   const int weeks = std::max<int>(future.whatIfWeeks, 0);
   future.lifeUsed = future.remainingLife - weeks / 52.0;
   if (future.lifeUsed < 0) future.lifeUsed = 0;

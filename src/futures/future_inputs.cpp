@@ -29,10 +29,10 @@ const std::array<FutureFieldRow, 12> fieldTable = {{
      FieldLimit::clamp, actual},
     {&FutureRecord::interestRate,
      fieldGeometry(232, 252, {{211, 274, I::step}, {276, 329, I::tenths}}, L::interestRate, percent),
-     FieldLimit::clamp, actual, 0, mode, 1},
+     FieldLimit::clamp, actual, 0, mode, FutureCompute::fairValue},
     {&FutureRecord::futurePrice,
      fieldGeometry(232, 252, {{211, 274, I::step}, {276, 329, I::tenths}}, L::futurePrice), FieldLimit::clamp,
-     actual, 0, mode, 2},
+     actual, 0, mode, FutureCompute::interest},
     {&FutureRecord::maturityDay, fieldGeometry(273, 303, {{81, 159, I::unit}}, {1, 31}), FieldLimit::wrap, actual},
     {&FutureRecord::maturityMonth, fieldGeometry(273, 303, {{161, 239, I::unit}}, {1, 12}), FieldLimit::wrap,
      actual},
@@ -58,15 +58,15 @@ constexpr ZoneBox<FutureZone> zoneTable[] = {
     {FutureZone::interestTab, {231, 197, 329, 217}},
 };
 
-// Runs a valuation of the engine with its button pressed; a mode-2 valuation that
-// returns to mode 1 asks for the compute tabs and labels to be drawn again.
+// Runs a valuation of the engine with its button pressed; an "Interest" valuation that
+// returns to "Fair Value" asks for the compute tabs and labels to be drawn again.
 void whileButtonPressed(AppState& s, CalcButton button, bool (*valuation)(FutureRecord&, FutureEngineState&,
                                                                           const Today&)) {
   pressCalcButton(s, button);
   FutureRecord& r = currentFuture(s);
-  const std::uint8_t modeBefore = r.futureComputeMode;
+  const FutureCompute modeBefore = r.futureComputeMode;
   valuation(r, s.futureEngine, s.today());
-  if (r.futureComputeMode != modeBefore) s.redrawLabels = 1;
+  if (r.futureComputeMode != modeBefore) s.redrawLabels = true;
   raiseCalcButton(s, button);
 }
 
@@ -79,9 +79,9 @@ FutureZone futureZoneAt(int x, int y) { return zoneAt(zoneTable, x, y, FutureZon
 bool applyFutureClick(AppState& s) {
   FutureRecord& r = currentFuture(s);
   const Click click{s.mouseX, s.mouseY, s.clickDirection, s.stepSize};
-  if (applyFieldTable<FutureRecord>(fieldTable, r, click, s.todayYear)) return true;
+  if (applyFieldTable<FutureRecord, FutureCompute>(fieldTable, r, click, s.todayYear)) return true;
 
-  std::uint8_t chosen = 0;
+  FutureCompute chosen{};
   switch (futureZoneAt(s.mouseX, s.mouseY)) {
     case FutureZone::none: return false;
     case FutureZone::securityName:
@@ -92,12 +92,12 @@ bool applyFutureClick(AppState& s) {
       openDateField(s);
       r.actualStale = 1;
       return true;
-    case FutureZone::fairValueTab: chosen = 1; break;
-    case FutureZone::interestTab: chosen = 2; break;
+    case FutureZone::fairValueTab: chosen = FutureCompute::fairValue; break;
+    case FutureZone::interestTab: chosen = FutureCompute::interest; break;
   }
   if (r.futureComputeMode != chosen) {
     r.futureComputeMode = chosen;
-    s.redrawLabels = 1;
+    s.redrawLabels = true;
     r.actualStale = 1;
   }
   return true;
@@ -122,16 +122,16 @@ void futureRestore(AppState& s) {
   r.whatIfWeeks = 0;
   r.whatIfInterestRate = r.interestRate;
   drawFutureResults(s);
-  const std::uint8_t modeBefore = r.futureComputeMode;
+  const FutureCompute modeBefore = r.futureComputeMode;
   computeFutureFull(r, s.futureEngine, s.today());
-  if (r.futureComputeMode != modeBefore) s.redrawLabels = 1;
+  if (r.futureComputeMode != modeBefore) s.redrawLabels = true;
   raiseCalcButton(s, CalcButton::restore);
 }
 
 void settleFuture(AppState& s) {
   const FutureRecord& r = currentFuture(s);
   if (!r.actualStale && !r.whatIfStale) return;
-  if (r.shortenedLife == 0) futureGo(s);
+  if (!r.shortenedLife) futureGo(s);
   else futureWhatIfGo(s);
 }
 

@@ -15,7 +15,7 @@ namespace qv {
 
 // One mouse-stepped field of the future screen. The zones of `geometry` are strict
 // (left < x < right, top < y < bottom), so a click on a zone's border changes nothing.
-using FutureFieldRow = FieldRow<FutureRecord>;
+using FutureFieldRow = FieldRow<FutureRecord, FutureCompute>;
 
 // Every stepped field of the screen, in the order of the screen's rows. The interest
 // rate counts only in compute mode 1, the future price only in mode 2.

@@ -7,12 +7,18 @@
 
 namespace qv {
 
+// What the future screen computes.
+enum class FutureCompute : std::uint8_t {
+  fairValue = 1,  // the future price from the rate
+  interest = 2,   // the rate implied by the future price
+};
+
 struct FutureRecord {
   std::string securityName;
   double spotPrice = 0;
   double futurePrice = 0;
   std::int16_t discountPercent = 0;    // whole % taken off the spot price before the carry
-  std::uint8_t futureComputeMode = 0;  // 1 future price from the rate, 2 rate from the price
+  FutureCompute futureComputeMode{};   // unset until start-up sets it
   double interestRate = 0;             // fraction
   double whatIfInterestRate = 0;       // fraction
   std::int16_t maturityDay = 0, maturityMonth = 0, maturityYear = 0;
@@ -22,7 +28,7 @@ struct FutureRecord {
   double expensesPercent = 0;
   std::int16_t expensesFixed = 0, expensesMinimum = 0;
   double expenses = 0;                 // result: expenses of buying one future
-  std::uint8_t shortenedLife = 0;      // 1: valueTable holds the shortened life and what-if rate
+  bool shortenedLife = false;          // valueTable holds the shortened life and what-if rate
   std::uint8_t actualStale = 0, whatIfStale = 0;
   std::int16_t tableScroll = 0;
   // Row i = future price x 10 at the spot price i x futureSpotStep; row 0 is not written.

@@ -14,8 +14,8 @@ namespace qv {
 
 namespace {
 
-constexpr ComputeTab fairValueTab{{121, 198, 219, 216}, 130, 199, 33};
-constexpr ComputeTab interestTab{{231, 198, 328, 216}, 236, 199, 37};
+constexpr ComputeTab fairValueTab{{121, 198, 219, 216}, 130, 199, General::fairValueMode};
+constexpr ComputeTab interestTab{{231, 198, 328, 216}, 236, 199, General::interestMode};
 
 // The results bar at y 21: each column's x and the room up to the next text.
 constexpr int barY = 21;
@@ -42,18 +42,18 @@ void clearColumn(Canvas& c, int x, int y, int room, Rgb paper) {
 // The compute tabs and the caption of the rate or price field.
 void modeLabels(AppState& s, const FutureRecord& r) {
   Canvas& c = s.canvas;
-  const bool fairValue = r.futureComputeMode != 2;
+  const bool fairValue = r.futureComputeMode != FutureCompute::interest;
   drawComputeTabs(s, fairValueTab, interestTab, fairValue);
   const auto label = [&](int x, int y, const std::string& text, FontId font) {
     drawText(c, x, y, text, font, colour::darkRed, colour::white);
   };
   if (fairValue) {
     label(50, 235, std::string(13, ' '), FontId::font13);
-    label(3, 235, s.text(TextTable::general, 31), FontId::font13);
-    label(2, 252, s.text(TextTable::future, 9), FontId::font10);
+    label(3, 235, s.text(General::interestRate), FontId::font13);
+    label(2, 252, s.text(Future::forCarryingCosts), FontId::font10);
   } else {
     label(50, 235, std::string(22, ' '), FontId::font13);
-    label(3, 235, s.text(TextTable::future, 12), FontId::font13);
+    label(3, 235, s.text(Future::futurePrice), FontId::font13);
     label(2, 252, std::string(80, ' '), FontId::font10);
   }
   c.setFont(FontId::font13);
@@ -66,7 +66,7 @@ void inputValues(AppState& s, const FutureRecord& r) {
   c.setPaper(colour::white);
   c.text(512, 310, formatNumber(r.whatIfInterestRate * 100, 7, 1));
   // A price in mode 2 has no bound its format could hold; it keeps its digits in the field.
-  if (r.futureComputeMode == 2) {
+  if (r.futureComputeMode == FutureCompute::interest) {
     drawFigure(c, rateX, rateY, rateRoom, r.futurePrice, 7, 1, colour::black, colour::white);
   } else {
     clearColumn(c, rateX, rateY, rateRoom, colour::white);
@@ -115,9 +115,9 @@ void resultsBar(AppState& s, const FutureRecord& r) {
 void drawFutureResults(AppState& s) {
   Canvas& c = s.canvas;
   const FutureRecord& r = currentFuture(s);
-  if (s.redrawLabels == 1) {
+  if (s.redrawLabels) {
     modeLabels(s, r);
-    s.redrawLabels = 0;
+    s.redrawLabels = false;
   }
   // The weeks box turns black with a white figure while the shortening exceeds the life.
   drawShorteningBox(c, {511, 278, 579, 296}, 512, 280, r.whatIfWeeks, r.whatIfWeeks / 52.0 > r.remainingLife);

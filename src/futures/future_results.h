@@ -8,7 +8,7 @@
 namespace qv {
 
 // Draws every value of the current future slot at its place (the compute tabs and the
-// labels of the rate or price field only when redrawLabels is 1, which it then clears).
+// labels of the rate or price field only when redrawLabels is set, which it then clears).
 // Figures that can outgrow their column keep all their digits and their sign and stay
 // inside the column.
 void drawFutureResults(AppState& s);

@@ -13,18 +13,21 @@ namespace {
 
 constexpr Panel panels[] = {titleBarPanel, resultsBarPanel, inputPanel, whatIfPanel};
 
-constexpr TextTable G = TextTable::general, F = TextTable::future;
 // In font13; the first lies on the grey title bar.
 constexpr Label labels[] = {
-    {2, 2, F, 2},     {2, 62, F, 1},    {415, 257, G, 7}, {1, 95, G, 38},   {168, 95, G, 39},
-    {2, 130, G, 36},  {3, 165, F, 4},   {3, 199, G, 32},  {2, 265, G, 8},   {2, 317, G, 9},
-    {415, 280, G, 10}, {415, 310, G, 44}, {591, 310, G, 11},
+    {2, 2, Future::resultsHeader}, {2, 62, Future::inputHeading}, {415, 257, General::whatIfCalculations},
+    {1, 95, General::todaysDate}, {168, 95, General::name}, {2, 130, General::spotPrice},
+    {3, 165, Future::premiumDiscount}, {3, 199, General::compute}, {2, 265, General::maturityDateFields},
+    {2, 317, General::expensesFields}, {415, 280, General::lifePanel}, {415, 310, General::interest},
+    {591, 310, General::percent},
 };
 // In font10. The caption under the rate or price field goes with the compute mode and
 // is drawn with the mode's labels.
 constexpr Label hints[] = {
-    {3, 78, G, 12},  {3, 148, F, 7},  {3, 183, F, 8},   {3, 283, F, 10},  {3, 292, F, 11},
-    {166, 113, G, 16}, {3, 335, G, 14}, {3, 344, G, 15}, {416, 298, G, 21}, {416, 328, G, 20},
+    {3, 78, General::clickHint}, {3, 148, Future::underlyingPriceHint},
+    {3, 183, Future::carryingCostsDifference}, {3, 283, Future::forFuture}, {3, 292, Future::forFutureLine2},
+    {166, 113, General::optionalInput}, {3, 335, General::inputCaption}, {3, 344, General::optionalCaption},
+    {416, 298, General::shorteningInWeeks}, {416, 328, General::expectedValue},
 };
 constexpr Rect fieldFrames[] = {
     {90, 92, 165, 112},   {210, 92, 330, 112},  {210, 127, 330, 147}, {210, 162, 330, 182},
@@ -39,7 +42,7 @@ void drawLayout(AppState& s) {
   Canvas& c = s.canvas;
   drawPanels(c, panels);
   for (int x : yearsX)
-    drawText(c, x, 21, s.text(G, 29), FontId::font13, colour::yellow, colour::black);
+    drawText(c, x, 21, s.text(General::years), FontId::font13, colour::yellow, colour::black);
   drawLabels(s, labels, FontId::font13);
   drawLabels(s, hints, FontId::font10);
   drawExpenseUnits(s);
@@ -59,7 +62,7 @@ void showResults(AppState& s) {
 
 void runFutureScreen(AppState& s) {
   AnalysisScreen screen;
-  screen.module = 2;
+  screen.module = Module::future;
   screen.backdrop = colour::blue;
   screen.currentSlot = &s.currentFutureSlot;
   screen.lastSlot = &s.lastFutureScreenSlot;

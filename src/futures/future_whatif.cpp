@@ -32,16 +32,16 @@ int spotStep(const FutureRecord& r) { return std::max<int>(r.futureSpotStep, 1);
 // what-if caption, for the shortened life at the what-if rate.
 void drawBasis(AppState& s, const FutureRecord& r) {
   Canvas& c = s.canvas;
-  const bool shortened = r.shortenedLife == 1;
+  const bool shortened = r.shortenedLife;
   const Rgb pen = shortened ? colour::red : colour::black;
   const auto put = [&](int x, int y, const std::string& text) {
     drawText(c, x, y, text, FontId::font13, pen, colour::white);
   };
-  if (shortened) put(342, 84, s.text(TextTable::general, 7));
-  put(320, 100, s.text(TextTable::general, 25));
-  put(382, 100, s.text(TextTable::general, 51));
-  put(585, 100, s.text(TextTable::general, 29));
-  put(382, 116, s.text(TextTable::general, 44));
+  if (shortened) put(342, 84, s.text(General::whatIfCalculations));
+  put(320, 100, s.text(General::basis));
+  put(382, 100, s.text(General::yearsRemainingLife));
+  put(585, 100, s.text(General::years));
+  put(382, 116, s.text(General::interest));
   put(585, 116, " %");
   if (!shortened) {
     put(525, 100, formatNumber(r.remainingLife, 7, 3));
@@ -56,7 +56,7 @@ void drawBasis(AppState& s, const FutureRecord& r) {
 }
 
 void drawHint(AppState& s) {
-  drawText(s.canvas, 20, 337, s.text(TextTable::general, 41), FontId::font10, colour::black, colour::white);
+  drawText(s.canvas, 20, 337, s.text(General::scrollHint), FontId::font10, colour::black, colour::white);
   s.canvas.setFont(FontId::font13);
 }
 

@@ -101,8 +101,8 @@ void valueOption(OptionRecord& r, OptionEngineState& st, const NormalTable& tabl
   for (int i = rows + 1; i < static_cast<int>(r.valueTable.size()); ++i) r.valueTable[i] = 0;
 
   const bool put = optionIsPut(r.optionType);
-  const bool american = r.optionType == 1;
-  const bool implied = r.volatilityGiven == 0;
+  const bool american = r.optionType == OptionType::americanPut;
+  const bool implied = !r.volatilityGiven;
   const double a = r.assetsPerWarrant;
   const double W = r.warrantPrice;
   const double u = W / a;

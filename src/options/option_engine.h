@@ -62,7 +62,9 @@ int optionCurrentRow(const OptionRecord& record);
 
 // Whether an option type (1 American put, 2 call, 3 European put) is valued as a put;
 // any other type is valued as a call.
-inline bool optionIsPut(std::uint8_t optionType) { return optionType == 1 || optionType == 3; }
+inline bool optionIsPut(OptionType optionType) {
+  return optionType == OptionType::americanPut || optionType == OptionType::europeanPut;
+}
 
 // Change of the warrant's value per unit of the underlying's price at row `row` of the
 // record's table, in currency per warrant: the central difference

@@ -9,10 +9,13 @@
 
 namespace qv {
 
+// The values are the ones a security file stores.
+enum class OptionType : std::uint8_t { americanPut = 1, call = 2, europeanPut = 3 };
+
 struct OptionRecord {
   // inputs
   std::string securityName;         // up to 8 characters
-  std::uint8_t optionType = 0;      // 1 American put, 2 call, 3 European put
+  OptionType optionType{};          // unset until start-up or a file gives one
   double interestRate = 0;          // market interest rate in %
   double whatIfInterestRate = 0;    // what-if interest rate in %
   double underlyingPrice = 0;
@@ -21,7 +24,7 @@ struct OptionRecord {
   double assetsPerWarrant = 0;
   double dividend = 0;
   std::int16_t maturityDay = 0, maturityMonth = 0, maturityYear = 0;
-  std::uint8_t volatilityGiven = 0;
+  bool volatilityGiven = false;
   std::uint8_t actualStale = 0, whatIfStale = 0;
   double expensesPercent = 0;            // % of the warrant price
   std::int16_t expensesFixed = 0;        // currency per trade

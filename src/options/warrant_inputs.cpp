@@ -90,7 +90,7 @@ bool applyWarrantClick(AppState& s) {
   const Click click{s.mouseX, s.mouseY, s.clickDirection, s.stepSize};
   if (applyFieldTable<OptionRecord>(fieldTable, r, click, s.todayYear)) return true;
 
-  std::uint8_t type = 0;
+  OptionType type{};
   switch (warrantZoneAt(s.mouseX, s.mouseY)) {
     case WarrantZone::none: return false;
     case WarrantZone::todayDate:
@@ -99,11 +99,11 @@ bool applyWarrantClick(AppState& s) {
     case WarrantZone::securityName:
       editNameField(s, r.securityName);
       return true;
-    case WarrantZone::call: type = 2; break;
-    case WarrantZone::americanPut: type = 1; break;
-    case WarrantZone::europeanPut: type = 3; break;
+    case WarrantZone::call: type = OptionType::call; break;
+    case WarrantZone::americanPut: type = OptionType::americanPut; break;
+    case WarrantZone::europeanPut: type = OptionType::europeanPut; break;
   }
-  if (r.optionType != type) s.redrawLabels = 1;
+  if (r.optionType != type) s.redrawLabels = true;
   r.optionType = type;
   r.actualStale = 1;
   return true;
@@ -113,7 +113,7 @@ void computeActualValues(AppState& s) {
   pressCalcButton(s, CalcButton::actualGo);
   OptionRecord& r = currentOption(s);
   OptionEngineState& e = s.optionEngine;
-  r.volatilityGiven = 0;
+  r.volatilityGiven = false;
   e.rateTenths = rateInTenths(r.interestRate);
   e.shorteningWeeks = 0;
   valueOption(r, e, s.normal, s.today());
@@ -146,7 +146,7 @@ void computeWhatIfValues(AppState& s) {
   }
   OptionRecord& r = currentOption(s);
   OptionEngineState& e = s.optionEngine;
-  r.volatilityGiven = 1;
+  r.volatilityGiven = true;
   e.shorteningWeeks = r.whatIfWeeks;
   e.volatilityPercent = r.whatIfVolatility;
   e.rateTenths = rateInTenths(r.whatIfInterestRate);
@@ -173,7 +173,7 @@ void restoreWhatIfInputs(AppState& s) {
 void refreshStaleResults(AppState& s) {
   const OptionRecord& r = currentOption(s);
   if (!r.actualStale && !r.whatIfStale) return;
-  if (r.volatilityGiven == 0) computeActualValues(s);
+  if (!r.volatilityGiven) computeActualValues(s);
   else computeWhatIfValues(s);
 }
 

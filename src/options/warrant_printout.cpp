@@ -20,10 +20,10 @@ constexpr int priceColumn = 200, valueColumn = 700, netColumn = 1200, deltaColum
 constexpr int tableRows = 21;
 constexpr int rowPitch = 60;
 
-int typeNameIndex(const OptionRecord& r) {
-  if (r.optionType == 1) return 8;  // Amer.Put
-  if (r.optionType == 3) return 9;  // Euro.Put
-  return 7;                         // Call
+Warrant typeName(const OptionRecord& r) {
+  if (r.optionType == OptionType::americanPut) return Warrant::americanPut;
+  if (r.optionType == OptionType::europeanPut) return Warrant::europeanPut;
+  return Warrant::call;
 }
 
 }  // namespace
@@ -38,8 +38,7 @@ int firstPrintedRow(const OptionRecord& r) {
 
 void printWarrant(AppState& s, PrintJob& page) {
   const OptionRecord& r = s.optionSlots[s.currentOptionSlot % 3];
-  auto warrant = [&](int i) -> const std::string& { return s.text(TextTable::warrant, i); };
-  auto general = [&](int i) -> const std::string& { return s.text(TextTable::general, i); };
+  auto text = [&](TextId id) -> const std::string& { return s.text(id); };
   auto put = [&](int x, int y, const std::string& text) { page.text(x, y, text); };
 
   const double S = r.underlyingPrice;
@@ -47,76 +46,76 @@ void printWarrant(AppState& s, PrintJob& page) {
   const double a = r.assetsPerWarrant;
   const int step = std::max<int>(r.priceStep, 1);
 
-  printHeading(s, page, warrant(typeNameIndex(r)), r.securityName);
+  printHeading(s, page, text(typeName(r)), r.securityName);
 
   // Inputs.
-  put(leftLabel, 200, warrant(33));
+  put(leftLabel, 200, text(Warrant::underlying));
   put(leftValue, 200, fittedFixed(S, 7, 1));
-  put(rightLabel, 200, warrant(22));
+  put(rightLabel, 200, text(Warrant::dividend));
   put(rightValue, 200, fittedFixed(r.dividend, 8, 2));
-  put(leftLabel, 260, warrant(21));
+  put(leftLabel, 260, text(Warrant::warrant));
   put(leftValue, 260, fittedFixed(W, 7, 1));
-  put(rightLabel, 260, warrant(24));
+  put(rightLabel, 260, text(Warrant::strikePrice));
   put(rightValue, 260, fittedFixed(r.strikePrice, 7, 1));
-  put(leftLabel, 320, warrant(23));
+  put(leftLabel, 320, text(Warrant::numberOfAssets));
   put(leftValue, 320, fittedFixed(a, 8, 2));
-  put(rightLabel, 320, general(26));
+  put(rightLabel, 320, text(General::marketRate));
   put(rightValue, 320, fittedFixed(r.interestRate, 7, 1) + " %");
-  put(leftLabel, 380, general(45));
+  put(leftLabel, 380, text(General::maturityDate));
   put(leftValue, 380, printedDate(s, r.maturityDay, r.maturityMonth, r.maturityYear));
 
   printExpenses(s, page, 440, r.expensesPercent, r.expensesFixed, r.expensesMinimum);
 
   // Actual values.
   printRule(page, 490);
-  put(leftLabel, 540, warrant(2));
-  put(leftLabel, 600, general(27));
+  put(leftLabel, 540, text(Warrant::actualValues));
+  put(leftLabel, 600, text(General::option));
   put(leftValue, 600, fittedFixed(r.impliedVolatility, 6, 0) + " %");
-  put(rightLabel, 600, general(28));
-  put(rightValue, 600, fittedFixed(r.remainingLife, 10, 3) + general(29));
-  put(leftLabel, 660, warrant(25));
+  put(rightLabel, 600, text(General::life));
+  put(rightValue, 600, fittedFixed(r.remainingLife, 10, 3) + text(General::years));
+  put(leftLabel, 660, text(Warrant::delta));
   put(leftValue, 660, fittedFixed(r.delta, 9, 2));
-  put(rightLabel, 660, warrant(28));
+  put(rightLabel, 660, text(Warrant::vega));
   put(rightValue, 660, fittedFixed(r.vega, 9, 2));
-  put(leftLabel, 720, warrant(26));
+  put(leftLabel, 720, text(Warrant::theta));
   put(leftValue, 720, fittedFixed(r.theta, 9, 2));
-  put(rightLabel, 720, warrant(29));
+  put(rightLabel, 720, text(Warrant::gearing));
   put(rightValue, 720, fittedFixed(optionGearing(r), 9, 2));
   if (optionIsPut(r.optionType)) {
-    put(leftLabel, 780, warrant(27));
+    put(leftLabel, 780, text(Warrant::putPremiumNotApplicable));
   } else {
-    put(leftLabel, 780, warrant(30));
+    put(leftLabel, 780, text(Warrant::premium));
     put(leftValue, 780, fittedFixed(optionPremiumPercent(r), 9, 2) + " %");
-    put(rightLabel, 780, warrant(31));
+    put(rightLabel, 780, text(Warrant::yearly));
     put(rightValue, 780, fittedFixed(optionPremiumPerYearPercent(r), 9, 2) + " %");
   }
-  put(leftLabel, 840, general(30));
+  put(leftLabel, 840, text(General::yield));
   put(leftValue, 840, fittedFixed(r.yearlyYield * 100, 9, 2) + " %");
-  put(leftLabel, 900, warrant(12));
+  put(leftLabel, 900, text(Warrant::interest));
   put(leftValue, 900, fittedFixed(optionInterestPerYear(r), 9, 2));
-  put(rightLabel, 900, warrant(13));
+  put(rightLabel, 900, text(Warrant::lossInValue));
   put(rightValue, 900, fittedFixed(r.lossPerYear, 9, 2));
   printRule(page, 950);
 
   // The what-if settings, when the table comes from a what-if calculation.
-  const bool whatIf = r.volatilityGiven == 1;
+  const bool whatIf = r.volatilityGiven;
   int y0 = 1100;
   if (whatIf) {
-    put(leftLabel, 1000, general(7));
-    put(leftLabel, 1060, general(49));
+    put(leftLabel, 1000, text(General::whatIfCalculations));
+    put(leftLabel, 1060, text(General::shorteningInWeeksLabel));
     put(1400, 1060, fittedFixed(r.whatIfWeeks, 6, 0));
-    put(leftLabel, 1120, general(27));
+    put(leftLabel, 1120, text(General::option));
     put(1400, 1120, fittedFixed(r.whatIfVolatility, 6, 0) + "   %");
-    put(leftLabel, 1180, general(26));
+    put(leftLabel, 1180, text(General::marketRate));
     put(1400, 1180, fittedFixed(r.whatIfInterestRate, 8, 1) + " %");
     y0 = 1300;
   }
 
   // The table, highest price first.
-  put(priceColumn, y0, warrant(33));
-  put(valueColumn, y0, warrant(21));
-  put(netColumn, y0, warrant(32));
-  put(deltaColumn, y0, warrant(25));
+  put(priceColumn, y0, text(Warrant::underlying));
+  put(valueColumn, y0, text(Warrant::warrant));
+  put(netColumn, y0, text(Warrant::net));
+  put(deltaColumn, y0, text(Warrant::delta));
   printRule(page, y0 + 50);
   const int t = firstPrintedRow(r);
   int y = y0 + 110;
@@ -129,13 +128,13 @@ void printWarrant(AppState& s, PrintJob& page) {
   }
 
   // The basis of the table.
-  put(leftLabel, y + 30, general(50));
+  put(leftLabel, y + 30, text(General::basisOfCalculation));
   const double life = whatIf ? r.whatIfLife : r.remainingLife;
   const double rate = whatIf ? r.whatIfInterestRate : r.interestRate;
   const double volatility = whatIf ? r.whatIfVolatility : r.impliedVolatility;
-  put(1000, y + 30, fittedFixed(life, 8, 3) + "  " + general(51));
-  put(1000, y + 90, fittedFixed(rate, 6, 1) + " %  " + general(56));
-  put(1000, y + 150, fittedFixed(volatility, 4, 0) + "   %  " + general(57));
+  put(1000, y + 30, fittedFixed(life, 8, 3) + "  " + text(General::yearsRemainingLife));
+  put(1000, y + 90, fittedFixed(rate, 6, 1) + " %  " + text(General::marketInterestRate));
+  put(1000, y + 150, fittedFixed(volatility, 4, 0) + "   %  " + text(General::optionColumn));
 }
 
 }  // namespace qv

@@ -14,18 +14,18 @@ namespace qv {
 namespace {
 
 struct TypeButton {
-  std::uint8_t type;
+  OptionType type;
   int left, top, right, bottom;
   int captionX;
   const char* caption;  // the same in every language
 };
 constexpr TypeButton typeButtons[] = {
-    {2, 11, 198, 109, 216, 47, "Call"},
-    {1, 121, 198, 219, 216, 142, "Amer.Put"},
-    {3, 231, 198, 328, 216, 251, "Euro.Put"},
+    {OptionType::call, 11, 198, 109, 216, 47, "Call"},
+    {OptionType::americanPut, 121, 198, 219, 216, 142, "Amer.Put"},
+    {OptionType::europeanPut, 231, 198, 328, 216, 251, "Euro.Put"},
 };
 
-void drawTypeButtons(Canvas& c, std::uint8_t selected) {
+void drawTypeButtons(Canvas& c, OptionType selected) {
   c.setFillStyle(FillStyle::solid);
   c.setPenWidth(1);
   for (const TypeButton& b : typeButtons) {
@@ -50,7 +50,7 @@ void resultsLine(AppState& s, const OptionRecord& r) {
     drawFigure(c, x, lineY, nextX - x, v, w, d, colour::yellow, colour::black);
   };
   const double S = r.underlyingPrice, W = r.warrantPrice;
-  const bool call = r.optionType == 2;
+  const bool call = r.optionType == OptionType::call;
   put(4, 68, S, 7, 1);
   put(68, 140, W, 7, 1);
   put(140, 218, -r.expenses, 7, 1);
@@ -119,9 +119,9 @@ void inputValues(AppState& s, const OptionRecord& r) {
 void showWarrantResults(AppState& s) {
   Canvas& c = s.canvas;
   const OptionRecord& r = currentOption(s);
-  if (s.redrawLabels == 1) {
+  if (s.redrawLabels) {
     drawTypeButtons(c, r.optionType);
-    s.redrawLabels = 0;
+    s.redrawLabels = false;
   }
   actualValues(s, r);
   resultsLine(s, r);

@@ -11,7 +11,7 @@
 namespace qv {
 
 // Draws every value of the current option slot at its place (the type buttons only when
-// redrawLabels is 1, which it then clears).
+// redrawLabels is set, which it then clears).
 void showWarrantResults(AppState& s);
 
 }  // namespace qv

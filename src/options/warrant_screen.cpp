@@ -22,21 +22,25 @@ constexpr Panel panels[] = {
     {{410, 59, 637, 234}, colour::white, 2, {411, 60, 637, 233}}, whatIfPanel,
 };
 
-constexpr TextTable G = TextTable::general, W = TextTable::warrant;
 // In font13; the first lies on the grey title bar.
 constexpr Label labels[] = {
-    {2, 2, W, 3},      {2, 62, W, 1},     {415, 62, W, 2},   {415, 257, G, 7},  {1, 95, G, 38},
-    {170, 95, G, 26},  {2, 130, W, 5},    {3, 165, W, 6},    {170, 165, G, 39}, {2, 235, W, 10},
-    {2, 265, G, 8},    {2, 317, G, 9},    {415, 87, G, 10},  {415, 117, G, 27}, {415, 147, G, 30},
-    {415, 177, W, 12}, {415, 207, W, 13}, {415, 280, G, 27}, {415, 310, G, 31}, {415, 340, G, 10},
+    {2, 2, Warrant::resultsHeader}, {2, 62, Warrant::inputHeading}, {415, 62, Warrant::actualValues},
+    {415, 257, General::whatIfCalculations}, {1, 95, General::todaysDate}, {170, 95, General::marketRate},
+    {2, 130, Warrant::underlyingAndDividend}, {3, 165, Warrant::warrantField}, {170, 165, General::name},
+    {2, 235, Warrant::strikeAndAssets}, {2, 265, General::maturityDateFields},
+    {2, 317, General::expensesFields}, {415, 87, General::lifePanel}, {415, 117, General::option},
+    {415, 147, General::yield}, {415, 177, Warrant::interest}, {415, 207, Warrant::lossInValue},
+    {415, 280, General::option}, {415, 310, General::interestRate}, {415, 340, General::lifePanel},
 };
 constexpr int percentSigns[][2] = {{605, 117}, {605, 147}, {605, 280}, {605, 310}};
 // In font10.
 constexpr Label captions[] = {
-    {3, 78, G, 12},   {3, 148, W, 14},  {3, 183, W, 15},  {166, 183, G, 16}, {220, 253, W, 16},
-    {3, 335, G, 14},  {3, 344, G, 15},  {416, 103, G, 17}, {416, 133, G, 18},
-    {416, 163, W, 17}, {416, 193, G, 19}, {416, 223, G, 19}, {416, 298, G, 20}, {416, 328, G, 20},
-    {416, 358, G, 21},
+    {3, 78, General::clickHint}, {3, 148, Warrant::underlyingPriceHint}, {3, 183, Warrant::warrantPriceHint},
+    {166, 183, General::optionalInput}, {220, 253, Warrant::perWarrant}, {3, 335, General::inputCaption},
+    {3, 344, General::optionalCaption}, {416, 103, General::remainingLifeInYears},
+    {416, 133, General::impliedVolatility}, {416, 163, Warrant::interestOrLoss},
+    {416, 193, General::yearlyAmount}, {416, 223, General::yearlyAmount}, {416, 298, General::expectedValue},
+    {416, 328, General::expectedValue}, {416, 358, General::shorteningInWeeks},
 };
 constexpr Rect fieldFrames[] = {
     {90, 92, 165, 112},   {250, 92, 330, 112},  {90, 127, 165, 147},  {250, 127, 330, 147},
@@ -67,7 +71,7 @@ void drawLayout(AppState& s) {
 
 void runWarrantScreen(AppState& s) {
   AnalysisScreen screen;
-  screen.module = 1;
+  screen.module = Module::warrant;
   screen.backdrop = colour::red;
   screen.currentSlot = &s.currentOptionSlot;
   screen.lastSlot = &s.lastWarrantSlot;

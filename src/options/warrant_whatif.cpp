@@ -46,28 +46,28 @@ int lastRow(const OptionRecord& r) {
 // moves left; a value that would run out of the view moves left.
 void drawCaption(AppState& s, const OptionRecord& r) {
   Canvas& c = s.canvas;
-  const bool whatIf = r.volatilityGiven == 1;
+  const bool whatIf = r.volatilityGiven;
   const Rgb pen = whatIf ? colour::red : colour::black;
   c.setFont(FontId::font13);
-  auto label = [&](int x, int y, int index, int left) {
-    const std::string& text = s.text(TextTable::general, index);
+  auto label = [&](int x, int y, General id, int left) {
+    const std::string& text = s.text(id);
     drawText(c, fitLeft(c, x, captionValueX - 4, text, left), y, text, FontId::font13, pen, colour::white);
   };
   auto value = [&](int y, const std::string& text) {
     drawText(c, fitLeft(c, captionValueX, textRight, text, 0), y, text, FontId::font13, pen, colour::white);
   };
-  const std::string& basis = s.text(TextTable::general, 25);
+  const std::string& basis = s.text(General::basis);
   drawText(c, 330, 352, basis, FontId::font13, pen, colour::white);
-  label(375, 352, 31, 330 + c.textWidth(basis) + 4);
-  label(375, 367, 27, 330);
-  label(375, 382, 28, 330);
-  if (whatIf) drawText(c, 350, 337, s.text(TextTable::general, 7), FontId::font13, pen, colour::white);
+  label(375, 352, General::interestRate, 330 + c.textWidth(basis) + 4);
+  label(375, 367, General::option, 330);
+  label(375, 382, General::life, 330);
+  if (whatIf) drawText(c, 350, 337, s.text(General::whatIfCalculations), FontId::font13, pen, colour::white);
   const double rate = whatIf ? r.whatIfInterestRate : r.interestRate;
   const double volatility = whatIf ? r.whatIfVolatility : r.impliedVolatility;
   const double life = whatIf ? r.whatIfLife : r.remainingLife;
   value(352, fittedNumber(rate, 6, 1) + " %");
   value(367, fittedNumber(volatility, 4, 0) + "  %");
-  value(382, fittedNumber(life, 8, 3) + s.text(TextTable::general, 29));
+  value(382, fittedNumber(life, 8, 3) + s.text(General::years));
 }
 
 // Axes with their marks and captions. Both axes run from 0 to the top of the grid,
@@ -78,9 +78,9 @@ void drawAxes(AppState& s, const OptionRecord& r) {
   const auto caption = [&](int x, int y, int right, const std::string& text) {
     drawGraphCaption(c, x, y, right, text);
   };
-  caption(438, 327, textRight, s.text(TextTable::warrant, 18));
-  caption(320, 44, textRight, s.text(TextTable::warrant, 19));
-  caption(20, 338, 329, s.text(TextTable::general, 41));
+  caption(438, 327, textRight, s.text(Warrant::underlyingEquityPrice));
+  caption(320, 44, textRight, s.text(Warrant::theoreticalValue));
+  caption(20, 338, 329, s.text(General::scrollHint));
 
   const double top = static_cast<double>(r.rowCount) * stepOf(r);
   for (int k = 1; k <= 5; ++k) {

@@ -13,20 +13,17 @@ namespace {
 
 constexpr std::uint64_t screenImageBytes = 639ull * 421ull * 4ull;
 
-// The printouts of the four modules by module number; the frame knows them all.
-constexpr Printout printouts[5] = {nullptr, printWarrant, printFuture, printBond, printCombination};
-
 void copyToClipboard(AppState& s) {
   Platform& p = s.platform;
   p.setCursor(CursorShape::hourglass);
   if (p.freeMemory() < screenImageBytes) {
-    alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, 59));
+    alertOk(s, AlertIcon::exclamation, s.text(General::insufficientMemory));
     p.setCursor(CursorShape::arrow);
     return;
   }
   const SavedImage picture = s.canvas.saveImage(0, 0, Canvas::width - 1, p.drawingHeight() - 1);
   if (!p.putClipboard(picture.pixels, clipboardText(s)))
-    alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, 72));
+    alertOk(s, AlertIcon::exclamation, s.text(General::clipboardFailed));
   p.setCursor(CursorShape::arrow);
 }
 
@@ -38,7 +35,7 @@ void printTable(AppState& s) {
   if (std::optional<PrinterFont> font = p.printerFontDialog(*job, s.printerFont)) s.printerFont = *font;
   const int heightDots = s.printerFont.height * job->verticalDpi() / 72;
   if (!job->start(s.printJobName, s.printerFont, heightDots)) {
-    alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, 73));
+    alertOk(s, AlertIcon::exclamation, s.text(General::printerFailed));
     return;
   }
   if (const Printout printout = printoutFor(s.activeModule)) printout(s, *job);
@@ -48,16 +45,24 @@ void printTable(AppState& s) {
 
 }  // namespace
 
-Printout printoutFor(int module) { return module >= 1 && module <= 4 ? printouts[module] : nullptr; }
+Printout printoutFor(Module module) {
+  switch (module) {
+    case Module::warrant: return printWarrant;
+    case Module::future: return printFuture;
+    case Module::bond: return printBond;
+    case Module::combination: return printCombination;
+    default: return nullptr;
+  }
+}
 
 std::string jobNameFor(const AppState& s) {
   const char* kind = nullptr;
   const std::string* name = nullptr;
   int slot = 0;
   switch (s.activeModule) {
-    case 1: kind = "Option "; name = &s.optionSlots[s.currentOptionSlot % 3].securityName; slot = s.currentOptionSlot; break;
-    case 2: kind = "Future "; name = &s.futureSlots[s.currentFutureSlot % 3].securityName; slot = s.currentFutureSlot; break;
-    case 3: kind = "Bond "; name = &s.bondSlots[s.currentBondSlot % 3].securityName; slot = s.currentBondSlot; break;
+    case Module::warrant: kind = "Option "; name = &s.optionSlots[s.currentOptionSlot % 3].securityName; slot = s.currentOptionSlot; break;
+    case Module::future: kind = "Future "; name = &s.futureSlots[s.currentFutureSlot % 3].securityName; slot = s.currentFutureSlot; break;
+    case Module::bond: kind = "Bond "; name = &s.bondSlots[s.currentBondSlot % 3].securityName; slot = s.currentBondSlot; break;
     default: return s.printJobName;
   }
   const std::string safe = sanitizedName(*name);
@@ -66,8 +71,8 @@ std::string jobNameFor(const AppState& s) {
 }
 
 void printOrCopy(AppState& s) {
-  const int choice = s.platform.alert(AlertIcon::question, s.text(TextTable::general, 0), 1,
-                                      s.text(TextTable::general, 1));
+  const int choice = s.platform.alert(AlertIcon::question, s.text(General::copyOrPrintQuestion), 1,
+                                      s.text(General::copyOrPrintAnswers));
   if (choice == 2) copyToClipboard(s);
   if (choice == 3) printTable(s);
 }

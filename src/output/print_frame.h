@@ -10,9 +10,8 @@ namespace qv {
 // Draws one module's table onto the page with texts at fixed 300 dpi positions.
 using Printout = void (*)(AppState& s, PrintJob& page);
 
-// The printout of a module (1 warrants, 2 futures, 3 bonds, 4 combinations); nullptr
-// for any other number, which prints an empty page.
-Printout printoutFor(int module);
+// The printout of a module; nullptr for the menu, which prints an empty page.
+Printout printoutFor(Module module);
 
 // The job name of the active module's current security: its sanitised name, or
 // "Option 2", "Future 1", "Bond 3" when it has none; for the combination the name of

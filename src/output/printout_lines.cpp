@@ -26,10 +26,10 @@ std::string printedDate(const AppState& s, int day, int month, int year) {
 
 void printExpenses(const AppState& s, PrintJob& page, int y, double percent, int fixed, int minimum) {
   if (!(percent + fixed + minimum > 0)) return;
-  page.text(printLeftLabel, y, s.text(TextTable::general, 52));
+  page.text(printLeftLabel, y, s.text(General::expenses));
   page.text(500, y, fittedFixed(percent, 5, 1) + " %");
-  page.text(850, y, s.text(TextTable::general, 53) + fittedFixed(fixed, 7, 0));
-  page.text(1400, y, s.text(TextTable::general, 54) + fittedFixed(minimum, 7, 0));
+  page.text(850, y, s.text(General::fixed) + fittedFixed(fixed, 7, 0));
+  page.text(1400, y, s.text(General::minimum) + fittedFixed(minimum, 7, 0));
 }
 
 }  // namespace qv

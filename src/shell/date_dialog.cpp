@@ -18,11 +18,12 @@ struct Stepper {
   Field field;
   int left;
   int labelX;
-  int labelIndex;  // dateTexts
+  Date label;
 };
 constexpr Stepper steppers[] = {
-    {Field::day, 35, 68, 8},    {Field::month, 125, 155, 9}, {Field::year, 215, 242, 10},
-    {Field::hour, 386, 404, 12}, {Field::minute, 476, 492, 13},
+    {Field::day, 35, 68, Date::day},       {Field::month, 125, 155, Date::month},
+    {Field::year, 215, 242, Date::year},   {Field::hour, 386, 404, Date::hours},
+    {Field::minute, 476, 492, Date::minutes},
 };
 constexpr int stepperTop = 178, stepperBottom = 235, labelLineY = 199;
 constexpr int stepperWidth = 90, halfWidth = 45;
@@ -75,13 +76,15 @@ void drawDialog(AppState& s, const DateTime& shown) {
     c.line(st.left + halfWidth, labelLineY, st.left + halfWidth, stepperBottom);
 
   constexpr int explanationY[] = {15, 40, 56, 72, 88};
-  for (int i = 0; i < 5; ++i) drawLabel(c, 75, explanationY[i], s.text(TextTable::date, i + 1));
-  drawLabel(c, 85, valueY, s.text(TextTable::date, 6));
-  drawLabel(c, 385, valueY, s.text(TextTable::date, 11));
-  for (const Stepper& st : steppers) drawLabel(c, st.labelX, 181, s.text(TextTable::date, st.labelIndex));
+  constexpr Date explanation[] = {Date::explanation1, Date::explanation2, Date::explanation3, Date::explanation4,
+                                  Date::explanation5};
+  for (int i = 0; i < 5; ++i) drawLabel(c, 75, explanationY[i], s.text(explanation[i]));
+  drawLabel(c, 85, valueY, s.text(Date::dateLabel));
+  drawLabel(c, 385, valueY, s.text(Date::timeLabel));
+  for (const Stepper& st : steppers) drawLabel(c, st.labelX, 181, s.text(st.label));
   drawClock(s, shown);
 
-  raisedButton(c, okLeft, okRight, okTop, okBottom, s.text(TextTable::date, 7));
+  raisedButton(c, okLeft, okRight, okTop, okBottom, s.text(Date::ok));
 }
 
 // The stepper change of a click at (x, y): the field and +1 or -1; false outside the
@@ -171,7 +174,7 @@ void confirmDate(AppState& s) {
     int delta = 0;
     const bool change = stepperChange(x, y, field, delta);
     if (inside(y, okTop, okBottom) && inside(x, okLeft, okRight)) {
-      pressedButton(s.canvas, okLeft, okRight, okTop, okBottom, s.text(TextTable::date, 7));
+      pressedButton(s.canvas, okLeft, okRight, okTop, okBottom, s.text(Date::ok));
       takeToday(s, read);
       break;
     }

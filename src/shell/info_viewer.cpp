@@ -38,7 +38,7 @@ void showInfoText(AppState& s) {
   c.setPen(colour::white);
   c.setFillStyle(FillStyle::white);
   c.filledBox(29, 19, 610, 221);
-  drawText(c, 160, 208, s.text(TextTable::menu, 16), FontId::font11, colour::darkRed, colour::white);
+  drawText(c, 160, 208, s.text(Menu::viewerHint), FontId::font11, colour::darkRed, colour::white);
   c.setFont(FontId::font13);
   drawLines(s);
   for (;;) {

@@ -27,13 +27,13 @@ enum class MenuButton { warrant, bond, future, exit };
 struct ButtonRect {
   MenuButton id;
   Rect face;
-  int textIndex;
+  Menu caption;
 };
 constexpr ButtonRect menuButtons[4] = {
-    {MenuButton::warrant, {20, 255, 250, 280}, 7},
-    {MenuButton::bond, {20, 285, 250, 310}, 8},
-    {MenuButton::future, {20, 315, 250, 340}, 9},
-    {MenuButton::exit, {20, 360, 250, 385}, 10},
+    {MenuButton::warrant, {20, 255, 250, 280}, Menu::warrantAnalysis},
+    {MenuButton::bond, {20, 285, 250, 310}, Menu::bondAnalysis},
+    {MenuButton::future, {20, 315, 250, 340}, Menu::futureAnalysis},
+    {MenuButton::exit, {20, 360, 250, 385}, Menu::exit},
 };
 
 void drawMenu(AppState& s) {
@@ -47,21 +47,21 @@ void drawMenu(AppState& s) {
   c.filledBox(28, 18, 611, 222);
   c.setPenWidth(1);
   for (const ButtonRect& b : menuButtons)
-    raisedButton(c, b.face, s.text(TextTable::menu, b.textIndex));
-  drawText(c, 100, 30, s.text(TextTable::menu, 0), FontId::font20, colour::darkRed, colour::white);
-  drawText(c, 100, 50, s.text(TextTable::menu, 11), FontId::font13, colour::darkRed, colour::white);
-  drawText(c, 100, 190, s.text(TextTable::menu, 6), FontId::font13, colour::darkRed, colour::white);
+    raisedButton(c, b.face, s.text(b.caption));
+  drawText(c, 100, 30, s.text(Menu::title), FontId::font20, colour::darkRed, colour::white);
+  drawText(c, 100, 50, s.text(Menu::version), FontId::font13, colour::darkRed, colour::white);
+  drawText(c, 100, 190, s.text(Menu::moreInformation), FontId::font13, colour::darkRed, colour::white);
   saveScreen(s, s.savedScreen);
   s.platform.setCursor(CursorShape::arrow);
 }
 
 void runModule(AppState& s) {
   switch (s.activeModule) {
-    case 1: runWarrantScreen(s); break;
-    case 2: runFutureScreen(s); break;
-    case 3: runBondScreen(s); break;
-    case 4: runCombinationScreen(s); break;
-    default: s.activeModule = 0; break;
+    case Module::warrant: runWarrantScreen(s); break;
+    case Module::future: runFutureScreen(s); break;
+    case Module::bond: runBondScreen(s); break;
+    case Module::combination: runCombinationScreen(s); break;
+    default: s.activeModule = Module::menu; break;
   }
 }
 
@@ -105,8 +105,8 @@ void drawLanguageSelector(AppState& s) {
 }
 
 void confirmQuit(AppState& s, const std::optional<SavedImage>& callerImage) {
-  const int answer = s.platform.alert(AlertIcon::question, s.text(TextTable::general, 64), 2,
-                                      s.text(TextTable::general, 63));
+  const int answer = s.platform.alert(AlertIcon::question, s.text(General::quitQuestion), 2,
+                                      s.text(General::yesNo));
   if (answer != 1) return;
   if (callerImage) s.canvas.restoreImage(0, 0, *callerImage);
   endProgram(s);
@@ -116,7 +116,7 @@ void showMainMenu(AppState& s) {
   for (;;) {
     keepWindowOnScreen(s);
     s.platform.setCursor(CursorShape::hourglass);
-    if (s.activeModule != 0) {
+    if (s.activeModule != Module::menu) {
       runModule(s);
       continue;
     }
@@ -145,7 +145,7 @@ void showMainMenu(AppState& s) {
       if (inside(x, 20, 250)) {
         for (const ButtonRect& b : menuButtons) {
           if (!b.face.containsStrict(x, y)) continue;
-          const std::string& caption = s.text(TextTable::menu, b.textIndex);
+          const std::string& caption = s.text(b.caption);
           pressedButton(s.canvas, b.face, caption);
           if (b.id == MenuButton::exit) {
             confirmQuit(s, s.savedScreen);
@@ -154,7 +154,7 @@ void showMainMenu(AppState& s) {
           }
           s.platform.setCursor(CursorShape::hourglass);
           s.savedScreen.reset();
-          s.activeModule = b.id == MenuButton::warrant ? 1 : b.id == MenuButton::bond ? 3 : 2;
+          s.activeModule = b.id == MenuButton::warrant ? Module::warrant : b.id == MenuButton::bond ? Module::bond : Module::future;
           leave = true;
           break;
         }

@@ -24,7 +24,7 @@ void setDateToday(AppState& s, Record& r) {
 
 void setSlotDefaults(AppState& s) {
   for (OptionRecord& o : s.optionSlots) {
-    o.optionType = 2;
+    o.optionType = OptionType::call;
     o.interestRate = 7;
     o.whatIfInterestRate = 7;
     o.underlyingPrice = 1000;
@@ -34,7 +34,7 @@ void setSlotDefaults(AppState& s) {
     setDateToday(s, o);
   }
   for (BondRecord& b : s.bondSlots) {
-    b.bondComputeMode = 1;
+    b.bondComputeMode = BondCompute::fairValue;
     b.marketRate = 0.075;
     b.redemption = 100;
     b.bondPrice = 100;
@@ -42,7 +42,7 @@ void setSlotDefaults(AppState& s) {
     setDateToday(s, b);
   }
   for (FutureRecord& f : s.futureSlots) {
-    f.futureComputeMode = 1;
+    f.futureComputeMode = FutureCompute::fairValue;
     f.interestRate = 0.06;
     f.spotPrice = 1000;
     f.futurePrice = 1000;
@@ -73,7 +73,7 @@ void startUp(AppState& s) {
   s.screenWidth = static_cast<std::int16_t>(screen.width());
   s.screenHeight = static_cast<std::int16_t>(screen.height());
   if (s.screenWidth < 640 || s.screenHeight < 450) {
-    alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, 60));
+    alertOk(s, AlertIcon::exclamation, s.text(General::insufficientResolution));
     endProgram(s);
   }
   s.platform.openWindow("Quorvane");

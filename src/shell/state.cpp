@@ -21,7 +21,7 @@ void ensureScreenMemory(AppState& s) {
   // One image of the drawing area (its width and height plus one) at 32 bits a pixel.
   constexpr std::uint64_t imageBytes = 639ull * 421ull * 4ull;
   if (s.platform.freeMemory() < imageBytes) {
-    alertOk(s, AlertIcon::exclamation, s.text(TextTable::general, 59));
+    alertOk(s, AlertIcon::exclamation, s.text(General::insufficientMemory));
     endProgram(s);
   }
 }

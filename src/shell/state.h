@@ -23,6 +23,9 @@ namespace qv {
 // its alert); caught by the program's entry. shutdown has run when it is thrown.
 struct ProgramEnd {};
 
+// The screen the program shows: the main menu or one of the four analyses.
+enum class Module : std::uint8_t { menu, warrant, future, bond, combination };
+
 struct AppState {
   explicit AppState(Platform& p) : platform(p), canvas(p.canvas()), clock(p) {}
   AppState(const AppState&) = delete;
@@ -34,13 +37,13 @@ struct AppState {
   ProgramClock clock;
 
   std::uint8_t language = 1;
-  std::uint8_t activeModule = 0;  // 0 menu, 1 warrants, 2 futures, 3 bonds, 4 combinations
-  std::uint8_t previousModule = 0;
+  Module activeModule = Module::menu;
+  Module previousModule = Module::menu;
   double stepSize = 0;
   double previousStepSize = 0;
   std::uint8_t selectedSlot = 0;
   std::uint8_t finalOrActual = 0;  // 0 Final, 1 Actual
-  std::uint8_t redrawLabels = 0;
+  bool redrawLabels = false;
   std::uint8_t clickPause = 3;
   std::int16_t mouseX = 0, mouseY = 0, mouseButtons = 0, clickDirection = 0;
   std::int16_t todayDay = 0, todayMonth = 0, todayYear = 0;
@@ -73,6 +76,7 @@ struct AppState {
 
   Today today() const { return Today{todayDayNumber, todayYear}; }
   const std::string& text(TextTable table, int index) const { return texts.text(table, index); }
+  const std::string& text(TextId id) const { return texts.text(id); }
 };
 
 // Moves the window back inside the screen where it lies partly outside.

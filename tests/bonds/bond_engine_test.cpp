@@ -17,7 +17,7 @@ BondRecord makeBond(double redemption, double coupon, int years) {
   BondRecord b;
   b.redemption = redemption;
   b.couponPerYear = coupon;
-  b.bondComputeMode = 1;
+  b.bondComputeMode = BondCompute::fairValue;
   b.marketRate = 0.075;
   b.bondPrice = 100;
   b.maturityDay = 1;
@@ -75,7 +75,7 @@ TEST(BondEngine, YieldFromPrice) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.note);
     BondRecord b = ref;
-    b.bondComputeMode = 2;
+    b.bondComputeMode = BondCompute::yield;
     b.bondPrice = c.price;
     computeBondFull(b, kToday);
     EXPECT_NEAR(b.bondYield, c.yield, c.tol);
@@ -98,7 +98,7 @@ TEST(BondEngine, RowZeroHoldsTheValueAtZeroPercent) {
 
 TEST(BondEngine, LifeOfZeroGivesAFlatTableAndNoYield) {
   BondRecord b = makeBond(250, 9, 0);
-  b.bondComputeMode = 2;
+  b.bondComputeMode = BondCompute::yield;
   for (double price : {250.0, 100.0, 400.0}) {
     b.bondPrice = price;
     computeBondFull(b, kToday);
@@ -219,7 +219,7 @@ TEST(BondEngine, YieldAtFairValueGivesBackTheRate) {
     BondRecord b = makeBond(r0, std::round(r0 * couponRatio(rng) * 100) / 100, years(rng));
     b.marketRate = std::round(rate(rng) * 10000) / 10000;
     computeBondFull(b, kToday);
-    b.bondComputeMode = 2;
+    b.bondComputeMode = BondCompute::yield;
     computeBondFull(b, kToday);
     ASSERT_NEAR(b.bondYield, b.marketRate, 1e-9)
         << "R " << b.redemption << " C " << b.couponPerYear << " life " << b.remainingLife;

@@ -21,7 +21,7 @@ TEST(BondProperty, RandomValuationsStayFiniteAndOrdered) {
     // Prices and amounts on the fields' own steps, biased towards the small end.
     b.redemption = 1 + std::round(std::pow(unit(rng), 3) * 2499990) / 10;
     b.couponPerYear = unit(rng) < 0.2 ? 0.0 : std::round(std::pow(unit(rng), 3) * 999900) / 100;
-    b.bondComputeMode = unit(rng) < 0.5 ? 1 : 2;
+    b.bondComputeMode = unit(rng) < 0.5 ? BondCompute::fairValue : BondCompute::yield;
     b.marketRate = 0.001 + std::round(unit(rng) * 2990) / 10000;
     b.bondPrice = 1 + std::round(std::pow(unit(rng), 4) * 1e8) / 100;
     b.maturityDay = static_cast<std::int16_t>(day(rng));
@@ -56,7 +56,7 @@ TEST(BondProperty, RandomValuationsStayFiniteAndOrdered) {
       if (b.valueTable[i] > b.valueTable[i - 1]) firstRise = i;
     }
     ASSERT_EQ(firstRise, 0);
-    if (b.bondComputeMode == 1 && !b.shortenedLife) {
+    if (b.bondComputeMode == BondCompute::fairValue && !b.shortenedLife) {
       ASSERT_LE(b.bondPrice, b.valueTable[0] / 100.0);
       ASSERT_GE(b.bondPrice, b.valueTable[300] / 100.0);
     }

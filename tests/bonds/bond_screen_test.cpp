@@ -30,7 +30,7 @@ class BondScreenTest : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
     ScriptedAppTest::SetUp();
-    s->activeModule = 3;
+    s->activeModule = Module::bond;
     s->stepSize = 1;
     s->redrawLabels = 1;
   }
@@ -110,7 +110,7 @@ TEST_F(BondScreenTest, TableStartsOnePerCentBelowTheRateOrTheYield) {
       {1, 0.001, 0.0, -9},
   };
   for (const Case& c : cases) {
-    bond().bondComputeMode = c.mode;
+    bond().bondComputeMode = static_cast<BondCompute>(c.mode);
     bond().marketRate = c.rate;
     bond().bondYield = c.yield;
     EXPECT_EQ(bondStartRow(bond()), c.row) << int(c.mode) << " " << c.rate << " " << c.yield;
@@ -153,7 +153,7 @@ TEST_F(BondScreenTest, WidestFiguresKeepEveryDigitInTheirColumns) {
 
   // The same bond priced at the price field's top: above the value at 0 %, so no yield.
   s->redrawLabels = 1;
-  bond().bondComputeMode = 2;
+  bond().bondComputeMode = BondCompute::yield;
   bond().bondPrice = 9999999.99;
   bondActualGo(*s);
   showBondScreen(*s);
@@ -238,7 +238,7 @@ TEST_F(BondScreenTest, PrintedZeroBondShortenedAndTopOfTheTable) {
   tenYearBond(0.0725);
   bond().redemption = 100;
   bondActualGo(*s);
-  bond().bondComputeMode = 2;
+  bond().bondComputeMode = BondCompute::yield;
   bond().bondYield = 0.2905;
   page = print();
   EXPECT_EQ(page.at({200, 650}), "Yield:%");
@@ -320,7 +320,7 @@ TEST_F(BondScreenTest, LeavingKeepsTheSlotAndADeclinedQuitKeepsTheShortenedTable
   press(60, 382);            // RETURN
   s->bondSlots[2].maturityYear = 2030;
   runBondScreen(*s);
-  EXPECT_EQ(s->activeModule, 0);
+  EXPECT_EQ(s->activeModule, Module::menu);
   EXPECT_EQ(s->lastBondScreenSlot, 2);
   EXPECT_EQ(s->bondSlots[2].shortenedLife, 1);
   EXPECT_EQ(s->bondSlots[2].shorteningMonths, 1);

@@ -54,14 +54,14 @@ void build(AppState& s) {
   OptionRecord& o = s.optionSlots[0];
   o.securityName = "ACME";
   o.maturityMonth = 12;
-  s.activeModule = 1;
+  s.activeModule = Module::warrant;
   computeActualValues(s);
-  s.activeModule = 4;
+  s.activeModule = Module::combination;
   FutureRecord& f = s.futureSlots[0];
   f.securityName = "FUT";
   f.spotPrice = 1000;
   f.futurePrice = 1010;
-  f.futureComputeMode = 2;
+  f.futureComputeMode = FutureCompute::interest;
   f.interestRate = 0.06;
   f.maturityDay = 15;
   f.maturityMonth = 12;
@@ -71,7 +71,7 @@ void build(AppState& s) {
   b.securityName = "BND";
   b.redemption = 100;
   b.couponPerYear = 5;
-  b.bondComputeMode = 2;
+  b.bondComputeMode = BondCompute::yield;
   b.bondPrice = 101.5;
   b.maturityDay = 15;
   b.maturityMonth = 6;
@@ -135,8 +135,8 @@ int main(int argc, char** argv) {
     noteCombinationBreakevens(s);
     for (int view = 0; view < 2; ++view) {
       drawPanel(s);
-      s.combinationView.combinationView = static_cast<std::uint8_t>(view);
-      s.combinationView.combinationViewDrawn = 99;
+      s.combinationView.combinationView = static_cast<CombinationDisplay>(view);
+      s.combinationView.combinationViewDrawn.reset();
       refreshCombinationToggle(s);
       const std::string png =
           dir + "/view-" + languages[language] + (view == 0 ? "-table" : "-graph") + ".png";

@@ -611,17 +611,22 @@ TEST(CombinationWhatIf, RestoreClearsTheSettingsAndRevalues) {
   EXPECT_EQ(c.combinationValues, actualValues);
 }
 
+// Bond 1 valued at a 30 % market rate over `life` years, beside the call of slot 1.
+void setLongBond(CombinationWorld& w, double redemption, double coupon, double life) {
+  w.setCall(0, 1000, 1000, 40);
+  BondRecord& b = w.bonds[0];
+  b.redemption = redemption;
+  b.couponPerYear = coupon;
+  b.bondComputeMode = BondCompute::fairValue;
+  b.marketRate = 0.3;
+  b.remainingLife = b.lifeUsed = life;
+}
+
 // A coupon of 9999 on a redemption of 1, reinvested over 100 years, overflows a double;
 // the bond's end value is held at the value limit and every row stays finite.
 TEST(CombinationWhatIf, HugeCouponIncomeStaysFinite) {
   CombinationWorld w;
-  w.setCall(0, 1000, 1000, 40);
-  BondRecord& b = w.bonds[0];
-  b.redemption = 1;
-  b.couponPerYear = 9999;
-  b.bondComputeMode = 1;
-  b.marketRate = 0.3;
-  b.remainingLife = b.lifeUsed = 175;
+  setLongBond(w, 1, 9999, 175);
   CombinationRecord& c = w.combination;
   c.bondAmount[0] = 10000;
   c.shareCount = 100000;
@@ -641,13 +646,7 @@ TEST(CombinationWhatIf, HugeCouponIncomeStaysFinite) {
 // perpetual annuity coupon / rate = 7 / 0.6, and its redemption nothing.
 TEST(CombinationWhatIf, OverflowingGrowthGivesThePerpetualAnnuity) {
   CombinationWorld w;
-  w.setCall(0, 1000, 1000, 40);
-  BondRecord& b = w.bonds[0];
-  b.redemption = 100;
-  b.couponPerYear = 7;
-  b.bondComputeMode = 1;
-  b.marketRate = 0.3;
-  b.remainingLife = b.lifeUsed = 2000;
+  setLongBond(w, 100, 7, 2000);
   CombinationRecord& c = w.combination;
   c.bondAmount[0] = 1;
   c.whatIfRateChange = 30;

@@ -40,7 +40,7 @@ struct CombinationWorld {
   // with the implied volatility copied into the record, as the warrant screen does.
   OptionRecord& setCall(int slot, double S, double K, double W, int type = 2) {
     OptionRecord& o = options[slot];
-    o.optionType = static_cast<std::uint8_t>(type);
+    o.optionType = static_cast<OptionType>(type);
     o.underlyingPrice = S;
     o.strikePrice = K;
     o.warrantPrice = W;
@@ -67,7 +67,7 @@ struct CombinationWorld {
     FutureRecord& f = futures[slot];
     f.spotPrice = spot;
     f.futurePrice = spot;
-    f.futureComputeMode = 1;
+    f.futureComputeMode = FutureCompute::fairValue;
     f.interestRate = 0.06;
     f.maturityDay = 15;
     f.maturityMonth = 12;
@@ -81,7 +81,7 @@ struct CombinationWorld {
     BondRecord& b = bonds[slot];
     b.redemption = 100;
     b.couponPerYear = 7;
-    b.bondComputeMode = 1;
+    b.bondComputeMode = BondCompute::fairValue;
     b.marketRate = 0.06;
     b.bondPrice = 100;
     b.maturityDay = 15;

@@ -35,7 +35,7 @@ TEST_F(CombinationScreenTest, EnterValueLeaveKeepsMemoryFlat) {
     click(270, 402);
     click(585, 382);
     click(370, 210);
-    s->activeModule = 4;
+    s->activeModule = Module::combination;
     ASSERT_TRUE(run());
     ASSERT_FALSE(s->moduleScreen.has_value());
   };

@@ -40,7 +40,7 @@ class CombinationPrintout : public CombinationView {
     f.securityName = "FUT";
     f.spotPrice = 1000;
     f.futurePrice = 1010;
-    f.futureComputeMode = 2;  // the rate from the price: the price stays 1010
+    f.futureComputeMode = FutureCompute::interest;  // the rate from the price: the price stays 1010
     f.interestRate = 0.06;
     f.expensesPercent = 0;
     f.expensesFixed = 0;
@@ -53,7 +53,7 @@ class CombinationPrintout : public CombinationView {
     b.securityName = "BND";
     b.redemption = 100;
     b.couponPerYear = 5;
-    b.bondComputeMode = 2;  // the yield from the price: the price stays 101.50
+    b.bondComputeMode = BondCompute::yield;  // the yield from the price: the price stays 101.50
     b.bondPrice = 101.5;
     b.maturityDay = 15;
     b.maturityMonth = 6;

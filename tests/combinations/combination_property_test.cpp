@@ -44,7 +44,7 @@ void randomSlots(Draw& d, CombinationWorld& w) {
   const double dividend = d.chance(0.5) ? 0 : d.spread(0, 9999);
   for (int j = 0; j < 3; ++j) {
     OptionRecord& o = w.options[j];
-    o.optionType = static_cast<std::uint8_t>(d.whole(1, 3));
+    o.optionType = static_cast<OptionType>(d.whole(1, 3));
     o.underlyingPrice = j == 0 ? S : nearS(d, S);
     o.dividend = j == 0 || d.chance(0.9) ? dividend : d.spread(0, 9999);
     o.warrantPrice = d.spread(0.1, 1e6);
@@ -62,7 +62,7 @@ void randomSlots(Draw& d, CombinationWorld& w) {
     f.spotPrice = std::min(9999.0, nearS(d, S));
     f.futurePrice = d.chance(0.5) ? f.spotPrice : d.spread(1, 20000);
     f.discountPercent = static_cast<std::int16_t>(d.whole(0, 90));
-    f.futureComputeMode = static_cast<std::uint8_t>(d.whole(1, 2));
+    f.futureComputeMode = static_cast<FutureCompute>(d.whole(1, 2));
     f.interestRate = d.real(-0.5, 0.5);
     randomMaturity(d, f.maturityDay, f.maturityMonth, f.maturityYear, w.today.year);
     f.expensesPercent = d.real(0, 50);
@@ -74,7 +74,7 @@ void randomSlots(Draw& d, CombinationWorld& w) {
     BondRecord& bond = w.bonds[b];
     bond.redemption = d.spread(1, 250000);
     bond.couponPerYear = d.chance(0.2) ? 0 : d.spread(0, 9999);
-    bond.bondComputeMode = static_cast<std::uint8_t>(d.whole(1, 2));
+    bond.bondComputeMode = static_cast<BondCompute>(d.whole(1, 2));
     bond.marketRate = d.real(0.001, 0.3);
     bond.bondPrice = d.spread(1, 1e6);
     randomMaturity(d, bond.maturityDay, bond.maturityMonth, bond.maturityYear, w.today.year);

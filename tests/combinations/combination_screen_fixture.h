@@ -16,7 +16,7 @@ class CombinationScreenTest : public ScriptedAppTest {
   void SetUp() override {
     ScriptedAppTest::SetUp();
     platform.openWindow("Quorvane");
-    s->activeModule = 4;
+    s->activeModule = Module::combination;
   }
 
   // Option slot j as the worked call of the warrant screen (S = K = 1000, W = 40, 7 %,

@@ -125,14 +125,14 @@ TEST_F(CombinationView, ClickBandsAndToggle) {
   for (const Case& c : cases) {
     click(c.x, c.y, c.direction);
     EXPECT_EQ(s->combinationView.firstTableRow, c.firstRow) << c.x << "," << c.y;
-    EXPECT_EQ(s->combinationView.combinationView, c.view) << c.x << "," << c.y;
+    EXPECT_EQ(s->combinationView.combinationView, static_cast<CombinationDisplay>(c.view)) << c.x << "," << c.y;
   }
 
   // The choice shows at the next refresh: toggle, cleared area, graph.
   click(600, 230);
   EXPECT_EQ(textAt(413, 202), "930.0");
   refreshCombinationToggle(*s);
-  EXPECT_EQ(s->combinationView.combinationViewDrawn, 1);
+  EXPECT_EQ(s->combinationView.combinationViewDrawn, CombinationDisplay::graph);
   EXPECT_EQ(s->canvas.pixel(420, 235), colour::white);
   EXPECT_EQ(s->canvas.pixel(600, 240), colour::black);
   EXPECT_EQ(textAt(413, 202), "<none>");
@@ -148,7 +148,7 @@ TEST_F(CombinationView, ClickBandsAndToggle) {
 TEST_F(CombinationView, GraphOfTheWorkedExampleIsScaledOnTheDrawnRows) {
   workedExample();
   value(kFinal);
-  s->combinationView.combinationView = 1;
+  s->combinationView.combinationView = CombinationDisplay::graph;
   show();
   // Rows 0 ... 200 across 230 pixels (1.15 a row); the largest value among them is row
   // 200's, 100 x 2000 + 10 x 1000 = 210000, 100 pixels from the zero line at y 120.
@@ -189,7 +189,7 @@ TEST_F(CombinationView, BreakevenTicksOnTheZeroLine) {
     SetUp();
     c.position();
     value(kFinal);
-    s->combinationView.combinationView = 1;
+    s->combinationView.combinationView = CombinationDisplay::graph;
     const CombinationBreakevens found = s->combinationView.breakevens;
     ASSERT_EQ(found.count, c.spans) << c.note;
     s->combinationView.breakevens.count = 0;
@@ -210,7 +210,7 @@ TEST_F(CombinationView, BreakevenTicksOnTheZeroLine) {
 
 TEST_F(CombinationView, GraphWithNothingHeldAndBeforeAnyValuation) {
   // Nothing held: every row 0 and a cost basis of 0, a flat line on the zero line.
-  s->combinationView.combinationView = 1;
+  s->combinationView.combinationView = CombinationDisplay::graph;
   show();
   for (int x = 412; x <= 635; ++x) ASSERT_EQ(s->canvas.pixel(x, 120), colour::red) << x;
   EXPECT_EQ(redPixelsInArea(), 635 - 412 + 1);
@@ -261,7 +261,7 @@ TEST_F(CombinationView, FiguresTooWideForTheirColumns) {
 
 TEST_F(CombinationView, TextsStayInsideThePanelInEveryLanguage) {
   for (int language = 1; language <= 3; ++language) {
-    for (std::uint8_t view : {0, 1}) {
+    for (CombinationDisplay view : {CombinationDisplay::table, CombinationDisplay::graph}) {
       SetUp();
       s->language = static_cast<std::uint8_t>(language);
       loadLanguage(s->texts, language, s->versionStamp);

@@ -89,8 +89,8 @@ class SecurityFile : public test::ScriptedAppTest {
     fs::remove_all(dir, ec);
   }
 
-  void screen(int module, int slot) {
-    s->activeModule = static_cast<std::uint8_t>(module);
+  void screen(Module module, int slot) {
+    s->activeModule = module;
     s->currentOptionSlot = s->currentFutureSlot = s->currentBondSlot = static_cast<std::uint8_t>(slot);
   }
   OptionRecord& option() { return s->optionSlots[s->currentOptionSlot]; }
@@ -133,7 +133,7 @@ class SecurityFile : public test::ScriptedAppTest {
 using Names = std::vector<std::string>;
 
 TEST_F(SecurityFile, SaveProposesTheNameAndWritesTheFile) {
-  screen(1, 0);
+  screen(Module::warrant, 0);
   option().securityName = "ABC";
   save(dir / "abc.opt");
   ASSERT_EQ(platform.fileRequests().size(), 1u);
@@ -143,14 +143,14 @@ TEST_F(SecurityFile, SaveProposesTheNameAndWritesTheFile) {
   EXPECT_EQ(readAll(dir / "abc.opt"), optionFileText(option()));
   EXPECT_EQ(newAlerts(), Names{});
 
-  screen(3, 2);
+  screen(Module::bond, 2);
   bond().securityName = "ABCDEFGH";
   save(dir / "b.bon");
   EXPECT_EQ(platform.fileRequests()[1].pattern, "*.BON");
   EXPECT_EQ(platform.fileRequests()[1].defaultName, "ABCDEFGH.BON");
   EXPECT_EQ(readAll(dir / "b.bon"), bondFileText(bond()));
 
-  screen(2, 1);
+  screen(Module::future, 1);
   future().securityName = "F1";
   save(dir / "f.fut");
   EXPECT_EQ(platform.fileRequests()[2].defaultName, "F1______.FUT");
@@ -166,10 +166,10 @@ TEST_F(SecurityFile, SaveProposesTheNameAndWritesTheFile) {
 
 TEST_F(SecurityFile, EverySlotOfEveryKindLoadsBackWhatItSaved) {
   for (int slot = 0; slot < 3; ++slot) {
-    screen(1, slot);
+    screen(Module::warrant, slot);
     OptionRecord& o = option();
     o.securityName = "OPT" + std::to_string(slot);
-    o.optionType = static_cast<std::uint8_t>(1 + slot);
+    o.optionType = static_cast<OptionType>(1 + slot);
     o.dividend = 1.25 + slot;
     o.maturityDay = static_cast<std::int16_t>(28 + slot);
     o.maturityMonth = static_cast<std::int16_t>(10 + slot);
@@ -186,7 +186,7 @@ TEST_F(SecurityFile, EverySlotOfEveryKindLoadsBackWhatItSaved) {
     std::get<14>(expected) = 1;  // actual results stale
     EXPECT_EQ(fileFields(option()), expected) << "option slot " << slot;
 
-    screen(2, slot);
+    screen(Module::future, slot);
     FutureRecord& f = future();
     f.securityName = "FUT" + std::to_string(slot);
     f.discountPercent = static_cast<std::int16_t>(90 - slot);
@@ -204,11 +204,11 @@ TEST_F(SecurityFile, EverySlotOfEveryKindLoadsBackWhatItSaved) {
     std::get<9>(expectedF) = 10012.3;                              // prices in tenths
     EXPECT_EQ(fileFields(future()), expectedF) << "future slot " << slot;
 
-    screen(3, slot);
+    screen(Module::bond, slot);
     BondRecord& b = bond();
     b.securityName = "B" + std::to_string(slot);
     b.maturityDay = 31, b.maturityMonth = 12, b.maturityYear = 2040;
-    b.bondComputeMode = static_cast<std::uint8_t>(1 + slot % 2);
+    b.bondComputeMode = static_cast<BondCompute>(1 + slot % 2);
     b.couponPerYear = 9999, b.redemption = 250000, b.marketRate = std::array{0.001, 0.0725, 0.3}[slot], b.bondPrice = 1234567.8912;
     b.actualStale = 0, b.whatIfStale = 0;
     const auto savedB = fileFields(b);
@@ -223,7 +223,7 @@ TEST_F(SecurityFile, EverySlotOfEveryKindLoadsBackWhatItSaved) {
   EXPECT_EQ(newAlerts(), Names{});
 
   // A file saved from one slot loads into another, and only into that one.
-  screen(1, 2);
+  screen(Module::warrant, 2);
   const auto first = fileFields(s->optionSlots[0]);
   const auto second = fileFields(s->optionSlots[1]);
   load(dir / "o0.opt");
@@ -233,8 +233,8 @@ TEST_F(SecurityFile, EverySlotOfEveryKindLoadsBackWhatItSaved) {
 }
 
 TEST_F(SecurityFile, LoadMarksTheResultsStale) {
-  writeAll(dir / "o.opt", optionFileText(OptionRecord{.securityName = "X", .optionType = 2}));
-  screen(1, 0);
+  writeAll(dir / "o.opt", optionFileText(OptionRecord{.securityName = "X", .optionType = OptionType::call}));
+  screen(Module::warrant, 0);
   option().volatilityGiven = 0;
   load(dir / "o.opt");
   EXPECT_EQ(std::tuple(option().actualStale, option().whatIfStale), std::tuple(1, 0));
@@ -243,14 +243,14 @@ TEST_F(SecurityFile, LoadMarksTheResultsStale) {
   load(dir / "o.opt");
   EXPECT_EQ(std::tuple(option().actualStale, option().whatIfStale), std::tuple(1, 1));
 
-  screen(3, 1);
+  screen(Module::bond, 1);
   bond().securityName = "X";
   save(dir / "b.bon");
   bond().shortenedLife = 1;
   load(dir / "b.bon");
   EXPECT_EQ(std::tuple(bond().actualStale, bond().whatIfStale), std::tuple(1, 1));
 
-  screen(2, 1);
+  screen(Module::future, 1);
   future().securityName = "X";
   save(dir / "f.fut");
   future().shortenedLife = 0;
@@ -260,7 +260,7 @@ TEST_F(SecurityFile, LoadMarksTheResultsStale) {
 }
 
 TEST_F(SecurityFile, SaveRefusals) {
-  screen(1, 0);
+  screen(Module::warrant, 0);
   option().securityName = "";
   saveSecurity(*s);
   EXPECT_EQ(newAlerts(), Names{"First name the security !"});
@@ -287,7 +287,7 @@ TEST_F(SecurityFile, SaveRefusals) {
 }
 
 TEST_F(SecurityFile, SavingReplacesTheOldFileWhole) {
-  screen(1, 0);
+  screen(Module::warrant, 0);
   option().securityName = "NEW";
   writeAll(dir / "x.opt", std::string(5000, 'x'));
   fs::permissions(dir / "x.opt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -299,7 +299,7 @@ TEST_F(SecurityFile, SavingReplacesTheOldFileWhole) {
 }
 
 TEST_F(SecurityFile, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
-  screen(1, 0);
+  screen(Module::warrant, 0);
   option().securityName = "ABC";
   writeAll(dir / "plain", "I am a file");
   fs::create_directory(dir / "folder");
@@ -322,7 +322,7 @@ TEST_F(SecurityFile, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
 // A write that fails halfway (the file size limit stops it, also for root): the old file
 // stays as it was and the temporary file is gone.
 TEST_F(SecurityFile, AFailedSaveKeepsTheOldFile) {
-  screen(3, 0);
+  screen(Module::bond, 0);
   bond().securityName = "KEEP";
   writeAll(dir / "k.bon", "old contents");
   rlimit before{};
@@ -343,7 +343,7 @@ TEST_F(SecurityFile, AFailedSaveKeepsTheOldFile) {
 // who is given the folder first. A save into the folder while it is still writable shows
 // that nobody reaches it, so the failure below comes from the folder being read-only.
 TEST_F(SecurityFile, AReadOnlyFolderKeepsTheOldFile) {
-  screen(3, 0);
+  screen(Module::bond, 0);
   bond().securityName = "KEEP";
   writeAll(dir / "k.bon", "old contents");
   if (::geteuid() == 0) {
@@ -375,32 +375,32 @@ TEST_F(SecurityFile, AReadOnlyFolderKeepsTheOldFile) {
 
 TEST_F(SecurityFile, FilesThatDoNotLoadLeaveTheSlotAsItWas) {
   const fs::path samples = fs::current_path() / "samples";
-  const std::string valid = optionFileText(OptionRecord{.securityName = "GOOD", .optionType = 2});
+  const std::string valid = optionFileText(OptionRecord{.securityName = "GOOD", .optionType = OptionType::call});
   writeAll(dir / "huge.opt", valid + std::string(8 << 20, '7'));
   writeAll(dir / "long_line.opt", " 1\r\n" + std::string(200000, 'A') + "\r\n");
   fs::create_directory(dir / "folder.opt");
   ASSERT_EQ(::mkfifo((dir / "pipe.opt").c_str(), 0600), 0);
 
   struct Row {
-    int module;
+    Module module;
     fs::path file;
     std::string message;
   };
   const Row rows[] = {
-      {1, samples / "future_file.opt", "This is not an option file !"},
-      {3, samples / "future_file.opt", "This is not a bond file !"},
-      {2, samples / "garbage_in_number.opt", "This is not a future file !"},
-      {1, samples / "letters_first_line.opt", "This is not an option file !"},
-      {1, samples / "binary.opt", "This is not an option file !"},
-      {1, samples / "cut_after_line_14.opt", "Wrong file or reading error !"},
-      {1, samples / "garbage_in_number.opt", "Wrong file or reading error !"},
-      {1, samples / "empty.opt", "Wrong file or reading error !"},
-      {1, dir / "huge.opt", "Wrong file or reading error !"},
-      {1, dir / "long_line.opt", "Wrong file or reading error !"},
-      {1, dir / "missing.opt", "Wrong file or reading error !"},
-      {1, dir / "folder.opt", "Wrong file or reading error !"},
-      {1, dir / "pipe.opt", "Wrong file or reading error !"},
-      {1, "/dev/zero", "Wrong file or reading error !"},
+      {Module::warrant, samples / "future_file.opt", "This is not an option file !"},
+      {Module::bond, samples / "future_file.opt", "This is not a bond file !"},
+      {Module::future, samples / "garbage_in_number.opt", "This is not a future file !"},
+      {Module::warrant, samples / "letters_first_line.opt", "This is not an option file !"},
+      {Module::warrant, samples / "binary.opt", "This is not an option file !"},
+      {Module::warrant, samples / "cut_after_line_14.opt", "Wrong file or reading error !"},
+      {Module::warrant, samples / "garbage_in_number.opt", "Wrong file or reading error !"},
+      {Module::warrant, samples / "empty.opt", "Wrong file or reading error !"},
+      {Module::warrant, dir / "huge.opt", "Wrong file or reading error !"},
+      {Module::warrant, dir / "long_line.opt", "Wrong file or reading error !"},
+      {Module::warrant, dir / "missing.opt", "Wrong file or reading error !"},
+      {Module::warrant, dir / "folder.opt", "Wrong file or reading error !"},
+      {Module::warrant, dir / "pipe.opt", "Wrong file or reading error !"},
+      {Module::warrant, "/dev/zero", "Wrong file or reading error !"},
   };
   for (const Row& row : rows) {
     screen(row.module, 1);
@@ -418,7 +418,7 @@ TEST_F(SecurityFile, FilesThatDoNotLoadLeaveTheSlotAsItWas) {
   }
 
   // Cancelled: no message, nothing changes.
-  screen(1, 0);
+  screen(Module::warrant, 0);
   const auto o = fileFields(option());
   platform.queueFileChoice(std::nullopt);
   loadSecurity(*s);
@@ -427,11 +427,11 @@ TEST_F(SecurityFile, FilesThatDoNotLoadLeaveTheSlotAsItWas) {
 }
 
 TEST_F(SecurityFile, SaveAndLoadOnlyOnTheAnalysisScreens) {
-  screen(4, 0);
+  screen(Module::combination, 0);
   option().securityName = "ABC";
   saveSecurity(*s);
   loadSecurity(*s);
-  screen(0, 0);
+  screen(Module::menu, 0);
   saveSecurity(*s);
   loadSecurity(*s);
   EXPECT_TRUE(platform.fileRequests().empty());

@@ -44,7 +44,7 @@ OptionRecord sampleOption() {
   OptionRecord r;
   r.securityName = "ABC";
   r.dividend = 2.5;
-  r.optionType = 2;
+  r.optionType = OptionType::call;
   r.maturityDay = 15;
   r.maturityMonth = 12;
   r.maturityYear = 2026;
@@ -81,7 +81,7 @@ BondRecord sampleBond() {
   r.maturityDay = 1;
   r.maturityMonth = 7;
   r.maturityYear = 2030;
-  r.bondComputeMode = 2;
+  r.bondComputeMode = BondCompute::yield;
   r.couponPerYear = 7.5;
   r.redemption = 100;
   r.marketRate = 0.07254;
@@ -197,10 +197,10 @@ TEST(SecurityFormat, ReadingLeavesOtherFieldsAlone) {
   EXPECT_EQ(r.volatilityGiven, 1);
 
   FutureRecord f;
-  f.futureComputeMode = 2;  // not in the file
+  f.futureComputeMode = FutureCompute::interest;  // not in the file
   f.whatIfInterestRate = 0.03;
   ASSERT_EQ(readFutureFile(futureFileText(sampleFuture()), f), ReadOutcome::loaded);
-  EXPECT_EQ(f.futureComputeMode, 2);
+  EXPECT_EQ(f.futureComputeMode, FutureCompute::interest);
   EXPECT_EQ(f.whatIfInterestRate, 0.03);
 }
 
@@ -349,7 +349,7 @@ TEST(SecurityFormat, ValuesOutsideTheScreensLimitsAreBroughtInside) {
   for (const IntRow& row : ints) {
     OptionRecord r;
     ASSERT_EQ(readOptionFile(optionWith(row.line, row.content), r), ReadOutcome::loaded) << row.content;
-    EXPECT_EQ(std::tuple(int{r.optionType}, int{r.maturityDay}, int{r.maturityMonth}, int{r.maturityYear},
+    EXPECT_EQ(std::tuple(static_cast<int>(r.optionType), int{r.maturityDay}, int{r.maturityMonth}, int{r.maturityYear},
                          int{r.expensesFixed}, int{r.expensesMinimum}),
               std::tuple(row.type, row.day, row.month, row.year, row.fixed, row.minimum))
         << "line " << row.line << ": " << row.content;
@@ -385,7 +385,7 @@ TEST(SecurityFormat, ValuesOutsideTheScreensLimitsAreBroughtInside) {
   bondLow[10] = "0.5";  // price
   BondRecord b;
   ASSERT_EQ(readBondFile(joinLines(bondLow), b), ReadOutcome::loaded);
-  EXPECT_EQ(std::tuple(int{b.bondComputeMode}, b.couponPerYear, b.redemption, b.marketRate, b.bondPrice),
+  EXPECT_EQ(std::tuple(static_cast<int>(b.bondComputeMode), b.couponPerYear, b.redemption, b.marketRate, b.bondPrice),
             std::tuple(1, 0.0, 1.0, 0.001, 1.0));
   std::vector<std::string> bondHigh = splitLines(bondFileText(sampleBond()));
   bondHigh[6] = "3";
@@ -394,7 +394,7 @@ TEST(SecurityFormat, ValuesOutsideTheScreensLimitsAreBroughtInside) {
   bondHigh[9] = "0.5";
   bondHigh[10] = "1e15";
   ASSERT_EQ(readBondFile(joinLines(bondHigh), b), ReadOutcome::loaded);
-  EXPECT_EQ(std::tuple(int{b.bondComputeMode}, b.couponPerYear, b.redemption, b.marketRate),
+  EXPECT_EQ(std::tuple(static_cast<int>(b.bondComputeMode), b.couponPerYear, b.redemption, b.marketRate),
             std::tuple(2, 9999.0, 250000.0, 0.3));
   EXPECT_LT(b.bondPrice * 100, 2147483647.0);  // a price in hundredths still fits 32 bits
 }

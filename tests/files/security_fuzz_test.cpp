@@ -38,7 +38,7 @@ bool validDate(std::int16_t day, std::int16_t month, std::int16_t year) {
 
 bool valid(const OptionRecord& r) {
   return validName(r.securityName) && validDate(r.maturityDay, r.maturityMonth, r.maturityYear) &&
-         r.optionType >= 1 && r.optionType <= 3 && within(r.dividend, 0, 9999) &&
+         static_cast<int>(r.optionType) >= 1 && static_cast<int>(r.optionType) <= 3 && within(r.dividend, 0, 9999) &&
          within(r.interestRate, 0.1, 99) && within(r.underlyingPrice, 1, 10000) &&
          within(r.warrantPrice, 0.1, 99999.9) && within(r.strikePrice, 1, 99999.9) &&
          within(r.expensesPercent, 0, 50) && within(r.assetsPerWarrant, 0.01, 99999) &&
@@ -54,7 +54,7 @@ bool valid(const FutureRecord& r) {
 
 bool valid(const BondRecord& r) {
   return validName(r.securityName) && validDate(r.maturityDay, r.maturityMonth, r.maturityYear) &&
-         (r.bondComputeMode == 1 || r.bondComputeMode == 2) && within(r.couponPerYear, 0, 9999) &&
+         (r.bondComputeMode == BondCompute::fairValue || r.bondComputeMode == BondCompute::yield) && within(r.couponPerYear, 0, 9999) &&
          within(r.redemption, 1, 250000) && within(r.marketRate, 0.001, 0.3) && within(r.bondPrice, 1, 1e7);
 }
 
@@ -87,7 +87,7 @@ OptionRecord someOption() {
   OptionRecord r;
   r.securityName = "WARRANT1";
   r.dividend = 1.25;
-  r.optionType = 3;
+  r.optionType = OptionType::europeanPut;
   r.maturityDay = 31;
   r.maturityMonth = 1;
   r.maturityYear = 2031;
@@ -122,7 +122,7 @@ BondRecord someBond() {
   r.maturityDay = 28;
   r.maturityMonth = 2;
   r.maturityYear = 2045;
-  r.bondComputeMode = 1;
+  r.bondComputeMode = BondCompute::fairValue;
   r.redemption = 1000;
   r.marketRate = 0.055;
   r.bondPrice = 612.34;
@@ -256,7 +256,7 @@ TEST(SecurityFileFuzz, AnyRecordSavesToAFileThatLoads) {
     o.securityName = "O";
     o.dividend = real(), o.interestRate = real(), o.underlyingPrice = real(), o.warrantPrice = real();
     o.strikePrice = real(), o.expensesPercent = real(), o.assetsPerWarrant = real();
-    o.optionType = uint8();
+    o.optionType = static_cast<OptionType>(uint8());
     o.maturityDay = int16(), o.maturityMonth = int16(), o.maturityYear = int16();
     o.expensesFixed = int16(), o.expensesMinimum = int16();
     EXPECT_TRUE(checkRead(text(o), someOption(), "option " + std::to_string(i)));
@@ -271,7 +271,7 @@ TEST(SecurityFileFuzz, AnyRecordSavesToAFileThatLoads) {
     BondRecord b;
     b.securityName = "B";
     b.couponPerYear = real(), b.redemption = real(), b.marketRate = real(), b.bondPrice = real();
-    b.bondComputeMode = uint8();
+    b.bondComputeMode = static_cast<BondCompute>(uint8());
     b.maturityDay = int16(), b.maturityMonth = int16(), b.maturityYear = int16();
     EXPECT_TRUE(checkRead(text(b), someBond(), "bond " + std::to_string(i)));
     if (::testing::Test::HasFailure()) break;

@@ -16,7 +16,7 @@ FutureRecord makeFuture(double spot, double life) {
   FutureRecord f;
   f.spotPrice = spot;
   f.futurePrice = spot;
-  f.futureComputeMode = 1;
+  f.futureComputeMode = FutureCompute::fairValue;
   f.interestRate = 0.06;
   f.lifeUsed = life;
   return f;
@@ -79,7 +79,7 @@ TEST(FutureEngine, ImpliedRateOnTheTenthPercentGrid) {
     SCOPED_TRACE(c.note);
     FutureRecord f = makeFuture(c.spot, c.life);
     f.discountPercent = static_cast<std::int16_t>(c.discount);
-    f.futureComputeMode = 2;
+    f.futureComputeMode = FutureCompute::interest;
     f.futurePrice = c.price;
     FutureEngineState st;
     st.futureValuationRate = 0.06;
@@ -96,7 +96,7 @@ TEST(FutureEngine, FullGoReturnsFromModeTwo) {
   f.maturityDay = 1;
   f.maturityMonth = 7;
   f.maturityYear = 2024;
-  f.futureComputeMode = 2;
+  f.futureComputeMode = FutureCompute::interest;
   f.futurePrice = 1030;
   f.whatIfWeeks = 10;
   f.actualStale = f.whatIfStale = 1;
@@ -104,7 +104,7 @@ TEST(FutureEngine, FullGoReturnsFromModeTwo) {
   EXPECT_TRUE(computeFutureFull(f, st, kToday));
   EXPECT_NEAR(f.remainingLife, 182.58 / 365, 1e-12);
   EXPECT_EQ(f.lifeUsed, f.remainingLife);
-  EXPECT_EQ(f.futureComputeMode, 1);
+  EXPECT_EQ(f.futureComputeMode, FutureCompute::fairValue);
   EXPECT_NEAR(f.interestRate, 0.060, 1e-12);
   EXPECT_EQ(f.futurePrice, 1030);
   EXPECT_EQ(f.whatIfWeeks, 0);
@@ -115,7 +115,7 @@ TEST(FutureEngine, FullGoReturnsFromModeTwo) {
   EXPECT_FALSE(computeFutureFull(f, st, kToday));
   EXPECT_NEAR(f.futurePrice, 1029.576163, 1e-6);  // 1000 x 1.06 ^ (182.58 / 365), by hand
 
-  f.futureComputeMode = 2;
+  f.futureComputeMode = FutureCompute::interest;
   f.futurePrice = 990;
   computeFutureFull(f, st, kToday);
   EXPECT_NEAR(f.interestRate, -0.019, 1e-12);
@@ -126,14 +126,14 @@ TEST(FutureEngine, NoLifeLeftKeepsTheRate) {
   f.maturityDay = 1;
   f.maturityMonth = 1;
   f.maturityYear = 2024;  // today
-  f.futureComputeMode = 2;
+  f.futureComputeMode = FutureCompute::interest;
   f.futurePrice = 1100;
   f.interestRate = 0.045;
   FutureEngineState st;
   EXPECT_TRUE(computeFutureFull(f, st, kToday));
   EXPECT_EQ(f.remainingLife, 0.0);
   EXPECT_EQ(f.interestRate, 0.045);
-  EXPECT_EQ(f.futureComputeMode, 1);
+  EXPECT_EQ(f.futureComputeMode, FutureCompute::fairValue);
   EXPECT_EQ(f.futurePrice, 1100);
   EXPECT_EQ(f.valueTable[100], 10000);  // no carry: the spot price
 }

@@ -26,7 +26,7 @@ class FuturePrintout : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
     ScriptedAppTest::SetUp();
-    s->activeModule = 2;
+    s->activeModule = Module::future;
     slot().maturityMonth = 12;  // settlement 15.12.2026: (349.73 - 167.15) / 365 = 0.500219 years
   }
 
@@ -131,7 +131,7 @@ TEST_F(FuturePrintout, WhatIfBlockAndTheMarkedRate) {
 // Mode 2 on the page (a slot loaded in mode 2 and not valued since): the price among
 // the inputs and the rate among the results.
 TEST_F(FuturePrintout, ModeTwoPrintsThePriceAndTheRate) {
-  slot().futureComputeMode = 2;
+  slot().futureComputeMode = FutureCompute::interest;
   slot().futurePrice = 1030;
   slot().interestRate = 0.06;
   const Page page = print();
@@ -163,7 +163,7 @@ TEST_F(FuturePrintout, WideFiguresKeepEveryDigitAndTheirSign) {
   EXPECT_EQ(net.find_first_not_of(' '), net.find('-'));
   EXPECT_NEAR(std::stod(net), 214748364.7 - price - slot().expenses, price * 1e-12);
 
-  slot().futureComputeMode = 2;
+  slot().futureComputeMode = FutureCompute::interest;
   slot().futurePrice = 99999999.9;
   page = print();
   // Ten places for a format of seven: the decimal goes first, every integer digit stays.

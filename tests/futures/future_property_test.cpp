@@ -24,7 +24,7 @@ TEST(FutureProperty, RandomValuationsStayFiniteAndOrdered) {
     f.futurePrice = unit(rng) < 0.1 ? f.spotPrice
                                     : 1 + std::round(std::pow(unit(rng), 2) * 300000) / 10;
     f.discountPercent = static_cast<std::int16_t>(discount(rng));
-    f.futureComputeMode = unit(rng) < 0.5 ? 1 : 2;
+    f.futureComputeMode = unit(rng) < 0.5 ? FutureCompute::fairValue : FutureCompute::interest;
     f.interestRate = std::round((unit(rng) - 0.5) * 1000) / 1000;
     f.whatIfInterestRate = std::round((unit(rng) - 0.5) * 1000) / 1000;
     // Mostly near-term settlements, some up to the last year the screen allows.
@@ -57,7 +57,7 @@ TEST(FutureProperty, RandomValuationsStayFiniteAndOrdered) {
     ASSERT_GE(f.interestRate, -0.5);
     ASSERT_LE(f.interestRate, 0.5);
     if (ranFull) {
-      ASSERT_EQ(f.futureComputeMode, 1);
+      ASSERT_EQ(f.futureComputeMode, FutureCompute::fairValue);
       ASSERT_GE(f.expenses, f.expensesMinimum);
     }
     ASSERT_EQ(f.futureSpotStep, f.spotPrice < 165 ? 1 : 10);

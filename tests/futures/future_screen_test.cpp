@@ -19,7 +19,7 @@ class FutureScreenTest : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
     ScriptedAppTest::SetUp();
-    s->activeModule = 2;
+    s->activeModule = Module::future;
     s->stepSize = 1;
     s->redrawLabels = 0;
   }
@@ -59,7 +59,7 @@ TEST_F(FutureScreenTest, TheRateFieldStepsTheRateInModeOneAndThePriceInModeTwo) 
   EXPECT_DOUBLE_EQ(rec().interestRate, 0.061);
   EXPECT_EQ(rec().futurePrice, 1000);
   click(280, 207);  // "Interest"
-  EXPECT_EQ(rec().futureComputeMode, 2);
+  EXPECT_EQ(rec().futureComputeMode, FutureCompute::interest);
   EXPECT_EQ(s->redrawLabels, 1);
   click(300, 240);
   EXPECT_DOUBLE_EQ(rec().futurePrice, 1000.1);
@@ -133,7 +133,7 @@ TEST_F(FutureScreenTest, ResultsBarFiguresKeepTheirDigitsAndStayInTheirColumns) 
     r.expenses = c.expenses;
     r.remainingLife = c.remainingLife;
     r.whatIfWeeks = static_cast<std::int16_t>(c.weeks);
-    r.futureComputeMode = c.mode;
+    r.futureComputeMode = static_cast<FutureCompute>(c.mode);
     s->redrawLabels = 1;
     drawFutureResults(*s);
     const std::string text = textAt(c.column.x, 21);
@@ -148,7 +148,7 @@ TEST_F(FutureScreenTest, ResultsBarFiguresKeepTheirDigitsAndStayInTheirColumns) 
 
 // The mode-2 price in the rate field: all its digits inside the field's frame.
 TEST_F(FutureScreenTest, AMode2PriceAtItsLimitStaysInsideTheField) {
-  rec().futureComputeMode = 2;
+  rec().futureComputeMode = FutureCompute::interest;
   rec().futurePrice = 99999999.9;
   s->redrawLabels = 1;
   drawFutureResults(*s);
@@ -167,7 +167,7 @@ TEST_F(FutureScreenTest, LeavingKeepsTheSlotAndValuesItsPendingChange) {
   click(240, 137);  // spot 1001
   click(60, 382);   // RETURN
   runFutureScreen(*s);
-  EXPECT_EQ(s->activeModule, 0);
+  EXPECT_EQ(s->activeModule, Module::menu);
   EXPECT_EQ(s->currentFutureSlot, 2);
   EXPECT_EQ(s->lastFutureScreenSlot, 2);
   EXPECT_EQ(s->futureSlots[2].actualStale, 0);

@@ -20,7 +20,7 @@ class OptionEngineTest : public ::testing::Test {
   // today 15 June of the same year.
   static OptionRecord exampleCall() {
     OptionRecord r;
-    r.optionType = 2;
+    r.optionType = OptionType::call;
     r.underlyingPrice = 1000;
     r.warrantPrice = 40;
     r.strikePrice = 1000;
@@ -101,7 +101,7 @@ TEST_F(OptionEngineTest, ImpliedTableReproducesMarketPriceAtCurrentPrice) {
   };
   for (const Case& c : cases) {
     OptionRecord r = exampleCall();
-    r.optionType = c.type;
+    r.optionType = static_cast<OptionType>(c.type);
     r.underlyingPrice = c.s;
     r.strikePrice = c.k;
     r.warrantPrice = c.w;
@@ -175,7 +175,7 @@ TEST_F(OptionEngineTest, AtExpiryTheTableHoldsIntrinsicValues) {
   }
   // A put at expiry: theta is the intrinsic value less the price.
   OptionRecord put = exampleCall();
-  put.optionType = 3;
+  put.optionType = OptionType::europeanPut;
   put.underlyingPrice = 900;
   put.maturityMonth = 6;
   valueImplied(put);
@@ -202,7 +202,7 @@ TEST_F(OptionEngineTest, OneDayLeftIsRaisedToTheMinimumLifeAndThetaStepsOneDay) 
 
 TEST_F(OptionEngineTest, AmericanPutIsFlooredAtIntrinsicPlusOne) {
   OptionRecord r = exampleCall();
-  r.optionType = 1;
+  r.optionType = OptionType::americanPut;
   r.assetsPerWarrant = 2;
   r.remainingLife = 0.5;
   valueGiven(r, 20);
@@ -211,7 +211,7 @@ TEST_F(OptionEngineTest, AmericanPutIsFlooredAtIntrinsicPlusOne) {
   EXPECT_EQ(state.calibrationFactor, 1.0);
 
   // The European put of the same terms stays below the intrinsic value there.
-  r.optionType = 3;
+  r.optionType = OptionType::europeanPut;
   valueGiven(r, 20);
   for (int i = 1; i <= 30; ++i) EXPECT_LT(r.valueTable[i], (1000 - i * 10) * 2 * 10) << "row " << i;
 }
@@ -371,7 +371,7 @@ TEST_F(OptionEngineTest, GuardsKeepEveryFigureFinite) {
   };
   for (const Case& c : cases) {
     OptionRecord r = exampleCall();
-    r.optionType = c.type;
+    r.optionType = static_cast<OptionType>(c.type);
     r.underlyingPrice = c.s;
     r.strikePrice = c.k;
     r.warrantPrice = c.w;

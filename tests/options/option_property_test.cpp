@@ -55,7 +55,7 @@ TEST(OptionProperty, RandomValuationsWithinTheScreensLimitsStayFinite) {
     const Today today{dayNumber(in.integer(1, 31), in.integer(1, 12)), static_cast<std::int16_t>(todayYear)};
 
     OptionRecord r;
-    r.optionType = static_cast<std::uint8_t>(in.integer(1, 3));
+    r.optionType = static_cast<OptionType>(in.integer(1, 3));
     r.underlyingPrice = in.tenths(in.logUniform(1, 10000), 1, 10000);
     r.warrantPrice = in.tenths(in.logUniform(0.1, 1e6), 0.1, 1e6);
     r.strikePrice = in.tenths(in.logUniform(1, 1e6), 1, 1e6);
@@ -98,7 +98,7 @@ TEST(OptionProperty, CallRowsRiseAndPutRowsFallWithTheUnderlyingPrice) {
   const Today today{dayNumber(15, 6), 2024};
   for (int n = 0; n < 20000; ++n) {
     OptionRecord r;
-    r.optionType = static_cast<std::uint8_t>(1 + n % 3);
+    r.optionType = static_cast<OptionType>(1 + n % 3);
     r.underlyingPrice = in.tenths(in.logUniform(1, 10000), 1, 10000);
     r.strikePrice = in.tenths(r.underlyingPrice * in.logUniform(0.3, 3), 1, 1e6);
     r.warrantPrice = in.tenths(r.underlyingPrice * in.logUniform(0.002, 0.5), 0.1, 1e6);
@@ -114,7 +114,7 @@ TEST(OptionProperty, CallRowsRiseAndPutRowsFallWithTheUnderlyingPrice) {
       st.volatilityPercent = in.integer(0, 200);
       st.shorteningWeeks = static_cast<std::int16_t>(given ? in.integer(0, static_cast<int>(r.remainingLife * 52)) : 0);
       valueOption(r, st, table, today);
-      const bool call = r.optionType == 2;
+      const bool call = r.optionType == OptionType::call;
       // The table's N is not the exact one. It is read at d rounded to 0.001, which is off
       // the exact value by up to 0.0005 x phi(d) <= 0.0005 x 0.3989, and d1 and d2 fall at
       // different places in their cells; its entries stand 44 to 100 units of 1e-8 above

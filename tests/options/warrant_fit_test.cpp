@@ -51,12 +51,12 @@ class WarrantFit : public testing::TestWithParam<Setting> {
     platform.setNow({2026, 6, 15, 12, 0, 0});
     s = std::make_unique<AppState>(platform);
     startUp(*s);
-    s->activeModule = 1;
+    s->activeModule = Module::warrant;
     s->language = static_cast<std::uint8_t>(c.language);
     loadLanguage(s->texts, c.language, s->versionStamp);
     OptionRecord& r = s->optionSlots[s->currentOptionSlot];
     r.maturityMonth = 12;
-    r.optionType = c.type;
+    r.optionType = static_cast<OptionType>(c.type);
     r.securityName = "ACME";
     if (c.type != 2) r.warrantPrice = 25;
     if (c.expenses) {

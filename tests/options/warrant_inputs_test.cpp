@@ -203,10 +203,13 @@ TEST_F(WarrantInputsTest, ClicksOnZoneBordersChangeNothing) {
 TEST_F(WarrantInputsTest, TypeRowPicksTheTypeAndRedrawsOnlyOnAChange) {
   struct Case {
     int x;
-    std::uint8_t type;
+    OptionType type;
   };
-  const Case cases[] = {{11, 2}, {121, 1}, {219, 1}, {231, 3}, {329, 3}, {109, 2}};
-  std::uint8_t was = rec().optionType;
+  constexpr OptionType call = OptionType::call, americanPut = OptionType::americanPut,
+                       europeanPut = OptionType::europeanPut;
+  const Case cases[] = {{11, call},       {121, americanPut}, {219, americanPut},
+                        {231, europeanPut}, {329, europeanPut}, {109, call}};
+  OptionType was = rec().optionType;
   for (const Case& c : cases) {
     s->redrawLabels = 0;
     rec().actualStale = 0;
@@ -374,7 +377,7 @@ TEST_F(WarrantInputsTest, RefreshRepeatsTheCalculationLastAskedFor) {
 
 TEST_F(WarrantInputsTest, PutShowsANegativeGearingAndNoPremium) {
   workedCall();
-  rec().optionType = 3;
+  rec().optionType = OptionType::europeanPut;
   computeActualValues(*s);
   s->redrawLabels = 1;
   showWarrantResults(*s);
@@ -439,7 +442,7 @@ TEST_F(WarrantInputsTest, LeavingKeepsTheSlotAndADeclinedQuitKeepsTheLastCalcula
   platform.queueAnswer(2);  // stay
   click(60, 382);   // RETURN
   runWarrantScreen(*s);
-  EXPECT_EQ(s->activeModule, 0);
+  EXPECT_EQ(s->activeModule, Module::menu);
   EXPECT_EQ(s->lastWarrantSlot, 2);
   EXPECT_EQ(s->optionSlots[2].volatilityGiven, 1);
   EXPECT_FALSE(s->moduleScreen.has_value());
@@ -464,7 +467,7 @@ TEST_F(WarrantInputsTest, ResultsLineFiguresStayInTheirColumns) {
       {"long put", 1, 10000, 99999.9, 99999.9, 99999, 32000},
   };
   for (const Case& c : cases) {
-    rec().optionType = c.type;
+    rec().optionType = static_cast<OptionType>(c.type);
     rec().underlyingPrice = c.S;
     rec().warrantPrice = c.W;
     rec().strikePrice = c.K;
@@ -485,7 +488,7 @@ TEST_F(WarrantInputsTest, ResultsLineFiguresStayInTheirColumns) {
     }
   }
   // The put's gearing is the whole figure, sign included.
-  rec().optionType = 3;
+  rec().optionType = OptionType::europeanPut;
   rec().underlyingPrice = 1000;
   rec().warrantPrice = 0.1;
   rec().assetsPerWarrant = 1;

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
       startUp(s);
       s.language = static_cast<std::uint8_t>(language);
       loadLanguage(s.texts, language, s.versionStamp);
-      s.activeModule = 1;
+      s.activeModule = Module::warrant;
       OptionRecord& r = s.optionSlots[0];
       r.securityName = "ACME";
       r.maturityMonth = 12;
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         r.whatIfInterestRate = 5.5;
         r.whatIfWeeks = 4;
       } else {
-        r.optionType = 1;
+        r.optionType = OptionType::americanPut;
         r.underlyingPrice = 8500;
         r.strikePrice = 9000;
         r.warrantPrice = 700;

@@ -32,7 +32,7 @@ class WarrantWhatIf : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
     ScriptedAppTest::SetUp();
-    s->activeModule = 1;
+    s->activeModule = Module::warrant;
   }
 
   OptionRecord& slot() { return s->optionSlots[s->currentOptionSlot]; }
@@ -200,7 +200,7 @@ TEST_F(WarrantWhatIf, FiguresThatOutgrowTheirColumnKeepTheirDigits) {
 
 TEST_F(WarrantWhatIf, CurveStaysInsideTheGraph) {
   // Values far beyond the value axis and a put's values at the bottom of the grid.
-  for (std::uint8_t type : {2, 3}) {
+  for (OptionType type : {OptionType::call, OptionType::europeanPut}) {
     SetUp();
     workedCall();
     slot().optionType = type;
@@ -216,7 +216,7 @@ TEST_F(WarrantWhatIf, CurveStaysInsideTheGraph) {
         EXPECT_TRUE(x >= 313 && x <= 630 && y >= 45 && y <= 308) << x << "," << y;
         if (HasFailure()) return;
       }
-    EXPECT_GT(red, 100) << int{type};
+    EXPECT_GT(red, 100) << static_cast<int>(type);
   }
 }
 
@@ -376,7 +376,7 @@ TEST_F(WarrantPrintout, CallAndPutWithAndWithoutExpensesAfterActualAndWhatIf) {
   for (const Case& c : cases) {
     SetUp();
     workedCall();
-    slot().optionType = c.type;
+    slot().optionType = static_cast<OptionType>(c.type);
     slot().warrantPrice = c.type == 2 ? 40 : 25;
     if (c.expenses) {
       slot().expensesPercent = 1.5;

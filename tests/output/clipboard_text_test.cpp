@@ -248,13 +248,13 @@ const char* const kWrittenCallsRows =
 TEST_F(ClipboardText, WholeTextOfEachWorkedExampleInEnglishAndGerman) {
   const std::function<void()> setups[] = {
       [this] {
-        s->activeModule = 1;
+        s->activeModule = Module::warrant;
         option0().maturityMonth = 12;
         option0().securityName = "ACME";
         computeActualValues(*s);
       },
       [this] {
-        s->activeModule = 2;
+        s->activeModule = Module::future;
         FutureRecord& f = s->futureSlots[s->currentFutureSlot];
         f.maturityMonth = 12;
         f.securityName = "DAX";
@@ -264,7 +264,7 @@ TEST_F(ClipboardText, WholeTextOfEachWorkedExampleInEnglishAndGerman) {
         futureGo(*s);
       },
       [this] {
-        s->activeModule = 3;
+        s->activeModule = Module::bond;
         BondRecord& b = s->bondSlots[s->currentBondSlot];
         b.couponPerYear = 7;
         b.maturityYear = 2036;

@@ -11,7 +11,7 @@ namespace {
 using PrintFrame = test::ScriptedAppTest;
 
 TEST_F(PrintFrame, CancelDoesNothing) {
-  s->activeModule = 1;
+  s->activeModule = Module::warrant;
   platform.queueAnswer(1);
   printOrCopy(*s);
   platform.queueAnswer(3);
@@ -26,7 +26,7 @@ TEST_F(PrintFrame, CancelDoesNothing) {
 }
 
 TEST_F(PrintFrame, ClipboardTakesExactlyTheDrawingArea) {
-  s->activeModule = 1;
+  s->activeModule = Module::warrant;
   s->canvas.setPen(colour::red);
   s->canvas.setFillStyle(FillStyle::solid);
   s->canvas.filledBox(0, 0, 637, 419);
@@ -42,7 +42,7 @@ TEST_F(PrintFrame, ClipboardTakesExactlyTheDrawingArea) {
 }
 
 TEST_F(PrintFrame, ClipboardFailuresAreReported) {
-  s->activeModule = 2;
+  s->activeModule = Module::future;
   platform.setClipboardAvailable(false);
   platform.queueAnswer(2);
   printOrCopy(*s);
@@ -59,27 +59,28 @@ TEST_F(PrintFrame, ClipboardFailuresAreReported) {
 
 TEST_F(PrintFrame, JobNamesAndFont) {
   struct Case {
-    int module;
+    Module module;
     int slot;
     const char* name;
     const char* job;
   };
   const Case cases[] = {
-      {1, 0, "", "Option 1"},  {2, 2, "", "Future 3"},       {3, 1, "", "Bond 2"},
-      {1, 1, "SIEMENS", "SIEMENS"}, {3, 2, "a/../b C", "C"}, {4, 0, "", "C"},
+      {Module::warrant, 0, "", "Option 1"},      {Module::future, 2, "", "Future 3"},
+      {Module::bond, 1, "", "Bond 2"},           {Module::warrant, 1, "SIEMENS", "SIEMENS"},
+      {Module::bond, 2, "a/../b C", "C"},        {Module::combination, 0, "", "C"},
   };
   for (const Case& c : cases) {
-    s->activeModule = static_cast<std::uint8_t>(c.module);
+    s->activeModule = c.module;
     s->currentOptionSlot = s->currentFutureSlot = s->currentBondSlot =
         static_cast<std::uint8_t>(c.slot);
-    if (c.module == 1) s->optionSlots[c.slot].securityName = c.name;
-    if (c.module == 2) s->futureSlots[c.slot].securityName = c.name;
-    if (c.module == 3) s->bondSlots[c.slot].securityName = c.name;
+    if (c.module == Module::warrant) s->optionSlots[c.slot].securityName = c.name;
+    if (c.module == Module::future) s->futureSlots[c.slot].securityName = c.name;
+    if (c.module == Module::bond) s->bondSlots[c.slot].securityName = c.name;
     platform.queueAnswer(3);
     platform.queuePrint("");
     printOrCopy(*s);
     ASSERT_FALSE(platform.printedPages().empty());
-    EXPECT_EQ(platform.printedPages().back().jobName, c.job) << c.module << " " << c.slot;
+    EXPECT_EQ(platform.printedPages().back().jobName, c.job) << static_cast<int>(c.module) << " " << c.slot;
   }
   EXPECT_EQ(s->bondSlots[2].securityName, "a/../b C") << "the stored name stays as it was";
 
@@ -98,7 +99,7 @@ TEST_F(PrintFrame, JobNamesAndFont) {
 }
 
 TEST_F(PrintFrame, PrinterThatCannotStart) {
-  s->activeModule = 1;
+  s->activeModule = Module::warrant;
   platform.failNextPrintStart();
   platform.queueAnswer(3);
   platform.queuePrint("");

@@ -112,7 +112,7 @@ TEST(BondReference, TableFairValueAndYieldWithinTheBoundsOfTheTable) {
 
     // Fair value at the market rate, and every row.
     BondRecord b = engineBond(R, C, years);
-    b.bondComputeMode = 1;
+    b.bondComputeMode = BondCompute::fairValue;
     b.marketRate = marketRate;
     computeBondFull(b, kToday);
     ASSERT_EQ(b.lifeUsed, years);
@@ -133,7 +133,7 @@ TEST(BondReference, TableFairValueAndYieldWithinTheBoundsOfTheTable) {
     // L(y_e) = p on the interpolated table L, QuantLib's y* solves V(y*) = p, so
     // |V(y_e) - V(y*)| = |V(y_e) - L(y_e)| <= the bound above, and since |V'| falls as the
     // rate rises, |y_e - y*| <= that bound / |V'(max(y_e, y*))|.
-    b.bondComputeMode = 2;
+    b.bondComputeMode = BondCompute::yield;
     b.bondPrice = ql.npv(yieldDrawn);
     computeBondFull(b, kToday);
     const double exact = ql.yieldAt(b.bondPrice);

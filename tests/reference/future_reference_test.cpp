@@ -64,7 +64,7 @@ TEST(FutureReference, PriceRowsAndImpliedRateAgainstQuantLib) {
     FutureRecord f;
     f.spotPrice = spot;
     f.discountPercent = static_cast<std::int16_t>(discount);
-    f.futureComputeMode = implied ? 2 : 1;
+    f.futureComputeMode = implied ? FutureCompute::interest : FutureCompute::fairValue;
     f.futurePrice = price;
     f.lifeUsed = T;
     FutureEngineState st;
@@ -128,7 +128,7 @@ TEST(FutureReference, GridRateFairPriceAndImpliedRateRoundTrip) {
     FutureRecord f;
     f.spotPrice = spot;
     f.discountPercent = static_cast<std::int16_t>(discount);
-    f.futureComputeMode = 1;
+    f.futureComputeMode = FutureCompute::fairValue;
     f.lifeUsed = T;
     FutureEngineState st;
     st.futureValuationRate = rate;
@@ -136,7 +136,7 @@ TEST(FutureReference, GridRateFairPriceAndImpliedRateRoundTrip) {
     const double fair = f.futurePrice;
     ASSERT_EQ(fair > spot, rate > 0);  // the carry raises the price with a positive rate
 
-    f.futureComputeMode = 2;
+    f.futureComputeMode = FutureCompute::interest;
     st.futureValuationRate = 0.07;  // anything else
     valueFuture(f, st);
     EXPECT_NEAR(st.futureValuationRate, rate, 1e-12);

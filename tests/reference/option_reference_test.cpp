@@ -76,7 +76,7 @@ struct Worst {
 
 void compareTable(const Case& c, const NormalTable& table, Worst& worst) {
   OptionRecord r;
-  r.optionType = c.put ? 3 : 2;
+  r.optionType = c.put ? OptionType::europeanPut : OptionType::call;
   r.underlyingPrice = c.s;
   r.strikePrice = c.k;
   r.assetsPerWarrant = c.a;
