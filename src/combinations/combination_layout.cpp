@@ -9,6 +9,7 @@
 #include "controls/format.h"
 #include "controls/screen_layout.h"
 #include "options/option_engine.h"
+#include "options/option_type_text.h"
 
 namespace qv {
 
@@ -82,12 +83,6 @@ void drawShares(AppState& s) {
   heading(s, 210, 7, s.text(Combination::expensesCaption));
 }
 
-const std::string& optionTypeWord(AppState& s, OptionType type) {
-  return s.text(type == OptionType::americanPut   ? Warrant::americanPut
-                : type == OptionType::europeanPut ? Warrant::europeanPut
-                                                  : Warrant::call);
-}
-
 void drawOption(AppState& s, int j, const PositionFault& fault) {
   Canvas& c = s.canvas;
   const OptionRecord& o = s.optionSlots[static_cast<std::size_t>(j)];
@@ -101,7 +96,7 @@ void drawOption(AppState& s, int j, const PositionFault& fault) {
   line(c, 4, y0 + 49, 328, y0 + 49);
   if (fault.any()) return;
   inputField(c, 264, y0 + 10, 325, y0 + 35);
-  label(s, 5, y0, optionTypeWord(s, o.optionType) + ": " + o.securityName, 199);
+  label(s, 5, y0, s.text(optionTypeText(o.optionType)) + ": " + o.securityName, 199);
   label(s, 200, y0, num(o.warrantPrice, 7, 1), 262);
   detail(s, 5, y0 + 15, maturity(s, o.maturityDay, o.maturityMonth, o.maturityYear), 112);
   detail(s, 113, y0 + 15, "= " + num(o.remainingLife, 6, 3) + s.text(General::years), 262);

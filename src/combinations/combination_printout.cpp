@@ -7,6 +7,7 @@
 
 #include "common/saturate.h"
 #include "controls/figures.h"
+#include "options/option_type_text.h"
 #include "output/printout_lines.h"
 #include "shell/date_dialog.h"
 
@@ -33,12 +34,6 @@ void tableLine(PrintJob& page, int y) { page.text(countColumn, y, std::string(12
 // Units held and the position's cash flow: "n/c".
 std::string positionLine(double units, double cash) {
   return fittedFixed(units, 6, 0) + "/" + fittedFixed(cash, 10, 0);
-}
-
-Warrant typeWord(OptionType optionType) {
-  if (optionType == OptionType::americanPut) return Warrant::americanPut;
-  if (optionType == OptionType::europeanPut) return Warrant::europeanPut;
-  return Warrant::call;
 }
 
 // From y on: a rule, the break-evens of the last valuation two to a line (a stretch of
@@ -126,7 +121,7 @@ void printCombination(AppState& s, PrintJob& page) {
     const OptionRecord& o = s.optionSlots[j];
     put(countColumn, y, positionLine(c.optionCount[j], c.optionCash[j]));
     put(detailColumn, y,
-        text(typeWord(o.optionType)) + ":" + o.securityName + fittedFixed(o.warrantPrice, 7, 1));
+        text(optionTypeText(o.optionType)) + ":" + o.securityName + fittedFixed(o.warrantPrice, 7, 1));
     put(rightColumn, y, maturity(o.maturityDay, o.maturityMonth, o.maturityYear));
     put(detailColumn, y + 60,
         text(Combination::strike) + fittedFixed(o.strikePrice, 7, 1) + " -" + fittedFixed(o.assetsPerWarrant, 6, 2));

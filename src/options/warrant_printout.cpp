@@ -6,6 +6,7 @@
 #include "common/saturate.h"
 #include "controls/format.h"
 #include "options/option_engine.h"
+#include "options/option_type_text.h"
 #include "output/printout_lines.h"
 
 namespace qv {
@@ -19,12 +20,6 @@ constexpr int rightLabel = printRightLabel, rightValue = printRightValue;
 constexpr int priceColumn = 200, valueColumn = 700, netColumn = 1200, deltaColumn = 1700;
 constexpr int tableRows = 21;
 constexpr int rowPitch = 60;
-
-Warrant typeName(const OptionRecord& r) {
-  if (r.optionType == OptionType::americanPut) return Warrant::americanPut;
-  if (r.optionType == OptionType::europeanPut) return Warrant::europeanPut;
-  return Warrant::call;
-}
 
 }  // namespace
 
@@ -46,7 +41,7 @@ void printWarrant(AppState& s, PrintJob& page) {
   const double a = r.assetsPerWarrant;
   const int step = std::max<int>(r.priceStep, 1);
 
-  printHeading(s, page, text(typeName(r)), r.securityName);
+  printHeading(s, page, text(optionTypeText(r.optionType)), r.securityName);
 
   // Inputs.
   put(leftLabel, 200, text(Warrant::underlying));
