@@ -136,14 +136,8 @@ bool parseCommand(std::string rest, const std::string& folder, Command& c) {
     c.text = absolute(trim(rest), folder);
     return !trim(rest).empty();
   }
-  if (word == "expect-text") {
-    c.op = Op::expectText;
-    if (!two(rest, true)) return false;
-    c.text = trim(rest);
-    return true;
-  }
-  if (word == "expect-print") {
-    c.op = Op::expectPrint;
+  if (word == "expect-text" || word == "expect-print") {
+    c.op = word == "expect-text" ? Op::expectText : Op::expectPrint;
     if (!two(rest, true)) return false;
     c.text = trim(rest);
     return true;
