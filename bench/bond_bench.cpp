@@ -1,7 +1,7 @@
 // Speed of the bond valuation: the 10-year bond (redemption 100, coupon 7, 6 %), full GO.
 #include <benchmark/benchmark.h>
 
-#include "bonds/bond_engine.h"
+#include "engines/bond_engine.h"
 
 namespace {
 

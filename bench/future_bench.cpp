@@ -2,7 +2,7 @@
 // 1000 over half a year, with the 1000-row table.
 #include <benchmark/benchmark.h>
 
-#include "futures/future_engine.h"
+#include "engines/future_engine.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // (S = K = 8000, W = 320), both half a year to maturity at 7 %.
 #include <benchmark/benchmark.h>
 
-#include "options/option_engine.h"
+#include "engines/option_engine.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <ql/time/calendars/nullcalendar.hpp>
 #include <ql/time/daycounters/actual365fixed.hpp>
 
-#include "options/option_engine.h"
+#include "engines/option_engine.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "bonds/bond_engine.h"
+#include "app/analysis_frame.h"
+#include "app/read_click.h"
 #include "bonds/bond_results.h"
-#include "controls/analysis_frame.h"
-#include "controls/click.h"
+#include "engines/bond_engine.h"
 
 namespace qv {
 

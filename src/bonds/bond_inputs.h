@@ -6,9 +6,9 @@
 
 #include <span>
 
-#include "bonds/bond_limits.h"
-#include "controls/field_table.h"
-#include "shell/state.h"
+#include "app/state.h"
+#include "engines/bond_limits.h"
+#include "ui/field_table.h"
 
 namespace qv {
 

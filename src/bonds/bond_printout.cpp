@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "bonds/bond_engine.h"
-#include "bonds/bond_limits.h"
+#include "app/printout_lines.h"
 #include "bonds/bond_results.h"
 #include "common/saturate.h"
-#include "controls/figures.h"
-#include "output/printout_lines.h"
+#include "engines/bond_engine.h"
+#include "engines/bond_limits.h"
+#include "ui/figures.h"
 
 namespace qv {
 
@@ -96,6 +96,10 @@ void printBond(AppState& s, PrintJob& page) {
   // The basis of the table.
   put(printLeftLabel, y + 30, text(General::basisOfCalculation));
   put(1000, y + 30, fittedFixed(bondTableLife(r), 8, 3) + "  " + text(General::yearsRemainingLife));
+}
+
+std::string bondJobName(const AppState& s) {
+  return securityJobName(s.bondSlots[s.currentBondSlot % 3].securityName, "Bond ", s.currentBondSlot);
 }
 
 }  // namespace qv

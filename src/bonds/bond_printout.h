@@ -3,13 +3,18 @@
 // rate or yield, then the basis of the table.
 #pragma once
 
+#include "app/print_frame.h"
+#include "app/state.h"
 #include "platform/platform.h"
-#include "shell/state.h"
 
 namespace qv {
 
 // Writes the page of bondSlots[currentBondSlot]. Reads the record only; the caller has
 // brought stale results up to date.
 void printBond(AppState& s, PrintJob& page);
+// The print job's name: the security's sanitised name, or Bond and its slot number.
+std::string bondJobName(const AppState& s);
+// What PRINT prints on the screen and in its views.
+inline constexpr PrintSource bondPrint{printBond, bondJobName};
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 // the input values, the results bar, the shortening box and today's date.
 #pragma once
 
-#include "shell/state.h"
+#include "app/state.h"
 
 namespace qv {
 

@@ -1,11 +1,12 @@
 #include "bonds/bond_screen.h"
 
+#include "app/analysis_frame.h"
+#include "app/screen_layout.h"
 #include "bonds/bond_inputs.h"
+#include "bonds/bond_printout.h"
 #include "bonds/bond_results.h"
 #include "bonds/bond_whatif.h"
-#include "controls/analysis_frame.h"
-#include "controls/draw.h"
-#include "controls/screen_layout.h"
+#include "ui/draw.h"
 
 namespace qv {
 
@@ -54,6 +55,8 @@ void drawLayout(AppState& s) {
 
 void runBondScreen(AppState& s) {
   AnalysisScreen screen;
+  screen.print = bondPrint;
+  screen.file = SecurityKind::bond;
   screen.module = Module::bond;
   screen.backdrop = colour::darkGreen;
   screen.currentSlot = &s.currentBondSlot;

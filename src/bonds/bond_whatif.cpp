@@ -1,16 +1,18 @@
 #include "bonds/bond_whatif.h"
 
+#include "bonds/bond_printout.h"
+
 #include <algorithm>
 #include <string>
 
-#include "bonds/bond_engine.h"
+#include "app/whatif_view.h"
 #include "bonds/bond_inputs.h"
 #include "bonds/bond_results.h"
 #include "common/saturate.h"
-#include "controls/draw.h"
-#include "controls/figures.h"
-#include "controls/format.h"
-#include "controls/whatif_view.h"
+#include "engines/bond_engine.h"
+#include "ui/draw.h"
+#include "ui/figures.h"
+#include "ui/format.h"
 
 namespace qv {
 
@@ -109,6 +111,7 @@ void runBondWhatIf(AppState& s) {
   BondRecord& r = currentBond(s);
   r.tableScroll = bondStartRow(r);
   WhatIfView view;
+  view.print = bondPrint;
   view.pauseTicks = 0;
   view.buttonEdgesCount = true;
   view.drawContent = [&] {

@@ -2,9 +2,9 @@
 // under the pressed button and the hourglass, and the view shows their result.
 #pragma once
 
-#include "combinations/combination_engine.h"
-#include "controls/analysis_frame.h"
-#include "shell/state.h"
+#include "app/analysis_frame.h"
+#include "app/state.h"
+#include "engines/combination_engine.h"
 
 namespace qv {
 

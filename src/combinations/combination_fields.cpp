@@ -5,11 +5,11 @@
 #include <string>
 #include <type_traits>
 
+#include "app/read_click.h"
 #include "combinations/combination_actions.h"
 #include "combinations/combination_view.h"
-#include "controls/click.h"
-#include "controls/draw.h"
-#include "controls/figures.h"
+#include "ui/draw.h"
+#include "ui/figures.h"
 
 namespace qv {
 

@@ -7,9 +7,9 @@
 #include <span>
 #include <variant>
 
-#include "combinations/combination_record.h"
-#include "controls/number_field.h"
-#include "shell/state.h"
+#include "app/state.h"
+#include "engines/combination_record.h"
+#include "ui/number_field.h"
 
 namespace qv {
 

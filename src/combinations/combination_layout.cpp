@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "app/analysis_frame.h"
+#include "app/screen_layout.h"
 #include "combinations/combination_actions.h"
-#include "controls/analysis_frame.h"
-#include "controls/draw.h"
-#include "controls/figures.h"
-#include "controls/format.h"
-#include "controls/screen_layout.h"
-#include "options/option_engine.h"
+#include "engines/option_engine.h"
 #include "options/option_type_text.h"
+#include "ui/draw.h"
+#include "ui/figures.h"
+#include "ui/format.h"
 
 namespace qv {
 

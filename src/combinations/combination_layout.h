@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "combinations/combination_record.h"
-#include "shell/state.h"
+#include "app/state.h"
+#include "engines/combination_record.h"
 
 namespace qv {
 

@@ -5,11 +5,11 @@
 #include <span>
 #include <string>
 
+#include "app/date_dialog.h"
+#include "app/printout_lines.h"
 #include "common/saturate.h"
-#include "controls/figures.h"
 #include "options/option_type_text.h"
-#include "output/printout_lines.h"
-#include "shell/date_dialog.h"
+#include "ui/figures.h"
 
 namespace qv {
 
@@ -196,5 +196,7 @@ void printCombination(AppState& s, PrintJob& page) {
   // Break-evens and extremes, once the combination was valued.
   if (s.combinationView.breakevens.computed) printBreakevens(s, page, y);
 }
+
+std::string combinationJobName(const AppState& s) { return s.printJobName; }
 
 }  // namespace qv

@@ -1,12 +1,13 @@
 #include "combinations/combination_screen.h"
 
+#include "app/analysis_frame.h"
+#include "app/control_column.h"
+#include "app/read_click.h"
 #include "combinations/combination_actions.h"
 #include "combinations/combination_fields.h"
 #include "combinations/combination_layout.h"
+#include "combinations/combination_printout.h"
 #include "combinations/combination_view.h"
-#include "controls/analysis_frame.h"
-#include "controls/click.h"
-#include "controls/control_column.h"
 
 namespace qv {
 
@@ -80,6 +81,7 @@ void runCombinationScreen(AppState& s) {
   ScreenState st;
   PositionsDrawn& drawn = st.drawn;
   AnalysisScreen screen;
+  screen.print = combinationPrint;
   screen.module = Module::combination;
   screen.backdrop = colour::yellow;
   screen.currentSlot = nullptr;

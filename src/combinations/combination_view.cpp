@@ -6,12 +6,12 @@
 #include <span>
 #include <string>
 
-#include "combinations/combination_breakevens.h"
+#include "app/whatif_view.h"
 #include "common/saturate.h"
-#include "controls/draw.h"
-#include "controls/figures.h"
-#include "controls/format.h"
-#include "controls/whatif_view.h"
+#include "engines/combination_breakevens.h"
+#include "ui/draw.h"
+#include "ui/figures.h"
+#include "ui/format.h"
 
 namespace qv {
 

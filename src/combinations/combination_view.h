@@ -3,7 +3,7 @@
 // of the net profit, with the toggle below that chooses between them.
 #pragma once
 
-#include "shell/state.h"
+#include "app/state.h"
 
 namespace qv {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "controls/analysis_frame.h"
-#include "controls/click.h"
-#include "futures/future_engine.h"
+#include "app/analysis_frame.h"
+#include "app/read_click.h"
+#include "engines/future_engine.h"
 #include "futures/future_results.h"
 
 namespace qv {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "app/printout_lines.h"
 #include "common/saturate.h"
-#include "controls/figures.h"
-#include "futures/future_engine.h"
+#include "engines/future_engine.h"
 #include "futures/future_inputs.h"
-#include "output/printout_lines.h"
+#include "ui/figures.h"
 
 namespace qv {
 
@@ -100,6 +100,10 @@ void printFuture(AppState& s, PrintJob& page) {
   put(leftLabel, y + 30, text(General::basisOfCalculation));
   put(1000, y + 30, fittedFixed(life, 8, 3) + "  " + text(General::yearsRemainingLife));
   put(1000, y + 90, fittedFixed(rate * 100, 6, 1) + " %  " + text(General::marketInterestRate));
+}
+
+std::string futureJobName(const AppState& s) {
+  return securityJobName(s.futureSlots[s.currentFutureSlot % 3].securityName, "Future ", s.currentFutureSlot);
 }
 
 }  // namespace qv

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "controls/draw.h"
-#include "controls/figures.h"
-#include "controls/format.h"
-#include "controls/screen_layout.h"
+#include "app/date_dialog.h"
+#include "app/screen_layout.h"
 #include "futures/future_inputs.h"
-#include "shell/date_dialog.h"
+#include "ui/draw.h"
+#include "ui/figures.h"
+#include "ui/format.h"
 
 namespace qv {
 

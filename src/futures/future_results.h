@@ -3,7 +3,7 @@
 // in the title bar.
 #pragma once
 
-#include "shell/state.h"
+#include "app/state.h"
 
 namespace qv {
 

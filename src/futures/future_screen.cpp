@@ -1,11 +1,12 @@
 #include "futures/future_screen.h"
 
-#include "controls/analysis_frame.h"
-#include "controls/draw.h"
-#include "controls/screen_layout.h"
+#include "app/analysis_frame.h"
+#include "app/screen_layout.h"
 #include "futures/future_inputs.h"
+#include "futures/future_printout.h"
 #include "futures/future_results.h"
 #include "futures/future_whatif.h"
+#include "ui/draw.h"
 
 namespace qv {
 
@@ -62,6 +63,8 @@ void showResults(AppState& s) {
 
 void runFutureScreen(AppState& s) {
   AnalysisScreen screen;
+  screen.print = futurePrint;
+  screen.file = SecurityKind::future;
   screen.module = Module::future;
   screen.backdrop = colour::blue;
   screen.currentSlot = &s.currentFutureSlot;

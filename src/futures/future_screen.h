@@ -1,7 +1,7 @@
 // The Future analysis screen.
 #pragma once
 
-#include "shell/state.h"
+#include "app/state.h"
 
 namespace qv {
 

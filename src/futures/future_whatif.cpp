@@ -1,15 +1,17 @@
 #include "futures/future_whatif.h"
 
+#include "futures/future_printout.h"
+
 #include <algorithm>
 #include <string>
 
+#include "app/whatif_view.h"
 #include "common/saturate.h"
-#include "controls/draw.h"
-#include "controls/figures.h"
-#include "controls/format.h"
-#include "controls/whatif_view.h"
-#include "futures/future_engine.h"
+#include "engines/future_engine.h"
 #include "futures/future_inputs.h"
+#include "ui/draw.h"
+#include "ui/figures.h"
+#include "ui/format.h"
 
 namespace qv {
 
@@ -92,6 +94,7 @@ void runFutureWhatIf(AppState& s) {
   // The current spot price on the eleventh line from the bottom.
   r.tableScroll = saturateCast<std::int16_t>(saturateCast<int>(r.spotPrice) / spotStep(r) - 10);
   WhatIfView view;
+  view.print = futurePrint;
   view.drawContent = [&] {
     drawHint(s);
     drawBasis(s, r);

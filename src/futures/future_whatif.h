@@ -3,7 +3,7 @@
 // title bar and results bar, which serve as the table's head.
 #pragma once
 
-#include "shell/state.h"
+#include "app/state.h"
 
 namespace qv {
 

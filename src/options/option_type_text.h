@@ -2,8 +2,8 @@
 // "Euro.Put" in English), as a catalogue text id.
 #pragma once
 
-#include "options/option_record.h"
-#include "shell/catalogue.h"
+#include "app/catalogue.h"
+#include "engines/option_record.h"
 
 namespace qv {
 

@@ -3,16 +3,16 @@
 #include <array>
 #include <cmath>
 
+#include "app/analysis_frame.h"
+#include "app/control_column.h"
+#include "app/date_dialog.h"
+#include "app/name_dialog.h"
+#include "app/read_click.h"
 #include "common/saturate.h"
 #include "common/trade_expenses.h"
-#include "controls/analysis_frame.h"
-#include "controls/click.h"
-#include "controls/control_column.h"
-#include "controls/draw.h"
-#include "files/name_dialog.h"
-#include "options/option_engine.h"
+#include "engines/option_engine.h"
 #include "options/warrant_results.h"
-#include "shell/date_dialog.h"
+#include "ui/draw.h"
 
 namespace qv {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <span>
 
-#include "controls/field_table.h"
-#include "options/option_limits.h"
-#include "shell/state.h"
+#include "app/state.h"
+#include "engines/option_limits.h"
+#include "ui/field_table.h"
 
 namespace qv {
 

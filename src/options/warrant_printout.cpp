@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/printout_lines.h"
 #include "common/saturate.h"
-#include "controls/format.h"
-#include "options/option_engine.h"
+#include "engines/option_engine.h"
 #include "options/option_type_text.h"
-#include "output/printout_lines.h"
+#include "ui/format.h"
 
 namespace qv {
 
@@ -130,6 +130,10 @@ void printWarrant(AppState& s, PrintJob& page) {
   put(1000, y + 30, fittedFixed(life, 8, 3) + "  " + text(General::yearsRemainingLife));
   put(1000, y + 90, fittedFixed(rate, 6, 1) + " %  " + text(General::marketInterestRate));
   put(1000, y + 150, fittedFixed(volatility, 4, 0) + "   %  " + text(General::optionColumn));
+}
+
+std::string warrantJobName(const AppState& s) {
+  return securityJobName(s.optionSlots[s.currentOptionSlot % 3].securityName, "Option ", s.currentOptionSlot);
 }
 
 }  // namespace qv

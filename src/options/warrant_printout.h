@@ -3,15 +3,20 @@
 // around the current underlying price and the basis of the table.
 #pragma once
 
-#include "controls/figures.h"
+#include "app/print_frame.h"
+#include "app/state.h"
 #include "platform/platform.h"
-#include "shell/state.h"
+#include "ui/figures.h"
 
 namespace qv {
 
 // Writes the page of optionSlots[currentOptionSlot] in 300 dpi dots with formatFixed
 // figures. Reads the record only; the caller has brought stale results up to date.
 void printWarrant(AppState& s, PrintJob& page);
+// The print job's name: the security's sanitised name, or Option and its slot number.
+std::string warrantJobName(const AppState& s);
+// What PRINT prints on the screen and in its views.
+inline constexpr PrintSource warrantPrint{printWarrant, warrantJobName};
 
 // First (highest) row of the printed table: the underlying price truncated, divided by
 // the record's price step, plus 10; at least 20 and at most 1000, and no higher than

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "controls/draw.h"
-#include "controls/format.h"
-#include "controls/screen_layout.h"
-#include "options/option_engine.h"
+#include "app/date_dialog.h"
+#include "app/screen_layout.h"
+#include "engines/option_engine.h"
 #include "options/warrant_inputs.h"
-#include "shell/date_dialog.h"
+#include "ui/draw.h"
+#include "ui/format.h"
 
 namespace qv {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "controls/figures.h"
-#include "shell/state.h"
+#include "app/state.h"
+#include "ui/figures.h"
 
 namespace qv {
 

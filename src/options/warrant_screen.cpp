@@ -1,16 +1,18 @@
 #include "options/warrant_screen.h"
 
+#include "options/warrant_printout.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "controls/analysis_frame.h"
-#include "controls/click.h"
-#include "controls/draw.h"
-#include "controls/screen_layout.h"
+#include "app/analysis_frame.h"
+#include "app/read_click.h"
+#include "app/screen_layout.h"
 #include "options/warrant_inputs.h"
 #include "options/warrant_results.h"
 #include "options/warrant_whatif.h"
+#include "ui/draw.h"
 
 namespace qv {
 
@@ -71,6 +73,8 @@ void drawLayout(AppState& s) {
 
 void runWarrantScreen(AppState& s) {
   AnalysisScreen screen;
+  screen.print = warrantPrint;
+  screen.file = SecurityKind::option;
   screen.module = Module::warrant;
   screen.backdrop = colour::red;
   screen.currentSlot = &s.currentOptionSlot;

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/click.h"
-#include "controls/draw.h"
-#include "controls/format.h"
-#include "controls/whatif_view.h"
-#include "options/option_engine.h"
+#include "app/read_click.h"
+#include "app/whatif_view.h"
+#include "engines/option_engine.h"
 #include "options/warrant_printout.h"
+#include "ui/draw.h"
+#include "ui/format.h"
 
 namespace qv {
 
@@ -141,6 +141,7 @@ void runWarrantWhatIfTable(AppState& s) {
   OptionRecord& r = shownRecord(s);
   int tableTop = r.currentRow - 10;
   WhatIfView view;
+  view.print = warrantPrint;
   view.drawContent = [&] {
     drawCaption(s, r);
     if (r.rowCount <= 0) r.rowCount = 100;  // never valued: the table and graph show zeros

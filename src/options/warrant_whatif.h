@@ -3,7 +3,7 @@
 // underlying price, below the screen's title bar and results line.
 #pragma once
 
-#include "shell/state.h"
+#include "app/state.h"
 
 namespace qv {
 

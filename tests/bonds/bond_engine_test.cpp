@@ -1,6 +1,6 @@
 // Bond valuation: worked examples, the edges of the rate table, the what-if GO and the
 // round trip between fair value and yield.
-#include "bonds/bond_engine.h"
+#include "engines/bond_engine.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "bonds/bond_engine.h"
+#include "engines/bond_engine.h"
 
 namespace qv {
 namespace {

@@ -17,10 +17,10 @@
 #include <string>
 #include <utility>
 
-#include "bonds/bond_engine.h"
 #include "bonds/bond_results.h"
 #include "bonds/bond_screen.h"
 #include "bonds/bond_whatif.h"
+#include "engines/bond_engine.h"
 #include "support/scripted_app.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 // Break-evens and extremes of a combination's rows, on short hand-made rows: no crossing,
 // crossings between rows and exactly on rows, runs of zero rows, extremes at either edge,
 // more break-evens than the record holds, and rows that are not finite.
-#include "combinations/combination_breakevens.h"
+#include "engines/combination_breakevens.h"
 
 #include <gtest/gtest.h>
 

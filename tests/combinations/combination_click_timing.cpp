@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "bonds/bond_engine.h"
 #include "combinations/combination_screen.h"
-#include "futures/future_engine.h"
+#include "engines/bond_engine.h"
+#include "engines/future_engine.h"
+#include "main/startup.h"
 #include "options/warrant_inputs.h"
 #include "platform/scripted_platform.h"
-#include "shell/startup.h"
 
 int main(int argc, char** argv) {
   using namespace qv;

@@ -14,16 +14,16 @@
 #include <cstdio>
 #include <string>
 
-#include "bonds/bond_engine.h"
-#include "combinations/combination_engine.h"
+#include "app/catalogue.h"
 #include "combinations/combination_printout.h"
 #include "combinations/combination_view.h"
-#include "controls/draw.h"
-#include "futures/future_engine.h"
+#include "engines/bond_engine.h"
+#include "engines/combination_engine.h"
+#include "engines/future_engine.h"
+#include "main/startup.h"
 #include "options/warrant_inputs.h"
 #include "platform/scripted_platform.h"
-#include "shell/catalogue.h"
-#include "shell/startup.h"
+#include "ui/draw.h"
 
 namespace {
 

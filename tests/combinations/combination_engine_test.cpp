@@ -1,5 +1,5 @@
 // The combination's checks, cash figures and valuations on small hand-made portfolios.
-#include "combinations/combination_engine.h"
+#include "engines/combination_engine.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 
 #include <array>
 
-#include "bonds/bond_engine.h"
-#include "combinations/combination_engine.h"
 #include "common/saturate.h"
-#include "futures/future_engine.h"
-#include "options/option_engine.h"
+#include "engines/bond_engine.h"
+#include "engines/combination_engine.h"
+#include "engines/future_engine.h"
+#include "engines/option_engine.h"
 
 namespace qv::test {
 

@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/catalogue.h"
+#include "app/clipboard_text.h"
 #include "combination_view_fixture.h"
-#include "combinations/combination_breakevens.h"
-#include "futures/future_engine.h"
-#include "bonds/bond_engine.h"
-#include "output/clipboard_text.h"
-#include "shell/catalogue.h"
+#include "engines/bond_engine.h"
+#include "engines/combination_breakevens.h"
+#include "engines/future_engine.h"
 
 namespace qv::test {
 namespace {
@@ -190,7 +190,7 @@ TEST_F(CombinationPrintout, SecuritiesHeldZeroTimesStayOff) {
   workedExample();
   value(kActual);
   const Page alone = print();
-  const std::string aloneText = clipboardText(*s);
+  const std::string aloneText = clipboardText(*s, combinationPrint);
 
   SetUp();
   workedExample();
@@ -209,7 +209,7 @@ TEST_F(CombinationPrintout, SecuritiesHeldZeroTimesStayOff) {
   ASSERT_TRUE(s->combination.positionInUse == inUse);
   const Page page = print();
   EXPECT_EQ(page, alone);
-  EXPECT_EQ(clipboardText(*s), aloneText);
+  EXPECT_EQ(clipboardText(*s, combinationPrint), aloneText);
 }
 
 TEST_F(CombinationPrintout, EveryPositionHeldTheTableGoesOnOnTheNextPage) {
@@ -237,7 +237,7 @@ TEST_F(CombinationPrintout, EveryPositionHeldTheTableGoesOnOnTheNextPage) {
   for (const auto& [place, text] : page)
     EXPECT_LE(place.second % 3300 + 60, 3300) << text << " at " << place.first << "," << place.second;
   // The clipboard's text keeps the second page after the first.
-  const std::string text = clipboardText(*s);
+  const std::string text = clipboardText(*s, combinationPrint);
   EXPECT_LT(text.find("870.0\t"), text.find("860.0\t"));
   EXPECT_LT(text.find("850.0\t"), text.find("Break-even:"));
 }

@@ -3,9 +3,9 @@
 // screen over them.
 #pragma once
 
-#include "bonds/bond_engine.h"
 #include "combinations/combination_screen.h"
-#include "futures/future_engine.h"
+#include "engines/bond_engine.h"
+#include "engines/future_engine.h"
 #include "options/warrant_inputs.h"
 #include "support/scripted_app.h"
 

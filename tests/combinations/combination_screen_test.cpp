@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/catalogue.h"
 #include "combination_screen_fixture.h"
-#include "combinations/combination_breakevens.h"
 #include "combinations/combination_fields.h"
-#include "shell/catalogue.h"
+#include "engines/combination_breakevens.h"
 
 namespace qv::test {
 namespace {

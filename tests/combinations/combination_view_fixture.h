@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "combinations/combination_engine.h"
 #include "combinations/combination_view.h"
+#include "engines/combination_engine.h"
 #include "options/warrant_inputs.h"
 #include "support/scripted_app.h"
 

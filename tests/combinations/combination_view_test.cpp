@@ -12,8 +12,8 @@
 #include <set>
 #include <utility>
 
+#include "app/catalogue.h"
 #include "combination_view_fixture.h"
-#include "shell/catalogue.h"
 
 namespace qv::test {
 namespace {

@@ -1,14 +1,14 @@
 // The control column's click borders: every rectangle test is strict on all four sides,
 // a click in a gap between boxes changes and draws nothing, and where two slot boxes'
 // click ranges overlap (x = columnX + 32) the later test, slot 1, wins.
-#include "controls/control_column.h"
+#include "app/control_column.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "main/startup.h"
 #include "platform/scripted_platform.h"
-#include "shell/startup.h"
 
 namespace qv {
 namespace {
@@ -106,7 +106,7 @@ TEST(ControlColumn, ClicksOnBordersAndInGapsDoNothing) {
 
     s->mouseX = c.x;
     s->mouseY = c.y;
-    handleControlColumn(*s);  // SAVE or LOAD would ask for a file the script never gives
+    handleControlColumn(*s, std::nullopt);  // SAVE or LOAD would ask for a file the script never gives
 
     const Module module = c.after.module == kStart.module ? c.screen : c.after.module;
     EXPECT_EQ(s->stepSize, c.after.step);

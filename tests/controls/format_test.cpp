@@ -1,5 +1,5 @@
 // formatFixed and formatNumber: rounding, blanks, signs and overflow.
-#include "controls/format.h"
+#include "ui/format.h"
 
 #include <gtest/gtest.h>
 

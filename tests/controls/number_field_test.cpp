@@ -1,5 +1,5 @@
 // Mouse-stepped number fields: zones, increments, bounds, flags, integer widths.
-#include "controls/number_field.h"
+#include "ui/number_field.h"
 
 #include <gtest/gtest.h>
 

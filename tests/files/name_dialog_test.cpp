@@ -1,10 +1,9 @@
 // The security name dialog on the scripted platform: its layout to the pixel, the keys
 // under every border, the name rules, "Delete name", OK, repaint and the quit question,
 // and its texts in all three languages inside their panels.
-#include "files/name_dialog.h"
+#include "app/name_dialog.h"
 
 #include <gtest/gtest.h>
-
 
 #include <cstdlib>
 #include <memory>

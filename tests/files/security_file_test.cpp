@@ -2,7 +2,8 @@
 // disk, round trips through every slot of every kind, each failure with its message, a
 // failed save that keeps the old file and leaves nothing behind, and files that are no
 // security files at all (binary, empty, huge, a folder, a pipe, a device).
-#include "files/security_file.h"
+#include "app/control_column.h"
+#include "app/security_file.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@
 #include <string>
 #include <tuple>
 
-#include "files/security_format.h"
+#include "app/security_format.h"
 #include "support/scripted_app.h"
 #include "support/security_fields.h"
 
@@ -93,17 +94,23 @@ class SecurityFile : public test::ScriptedAppTest {
     s->activeModule = module;
     s->currentOptionSlot = s->currentFutureSlot = s->currentBondSlot = static_cast<std::uint8_t>(slot);
   }
+  // The file kind the active screen hands to its frame.
+  SecurityKind kind() const {
+    return s->activeModule == Module::future ? SecurityKind::future
+           : s->activeModule == Module::bond ? SecurityKind::bond
+                                             : SecurityKind::option;
+  }
   OptionRecord& option() { return s->optionSlots[s->currentOptionSlot]; }
   FutureRecord& future() { return s->futureSlots[s->currentFutureSlot]; }
   BondRecord& bond() { return s->bondSlots[s->currentBondSlot]; }
 
   void save(const fs::path& to) {
     platform.queueFileChoice(to.string());
-    saveSecurity(*s);
+    saveSecurity(*s, kind());
   }
   void load(const fs::path& from) {
     platform.queueFileChoice(from.string());
-    loadSecurity(*s);
+    loadSecurity(*s, kind());
   }
 
   // The alerts since the last call, as their messages.
@@ -157,7 +164,7 @@ TEST_F(SecurityFile, SaveProposesTheNameAndWritesTheFile) {
   EXPECT_EQ(readAll(dir / "f.fut"), futureFileText(future()));
 
   // Load filters: lower case here, the dialog matches either case.
-  loadSecurity(*s);  // no queued choice: cancelled
+  loadSecurity(*s, kind());  // no queued choice: cancelled
   EXPECT_FALSE(platform.fileRequests()[3].save);
   EXPECT_EQ(platform.fileRequests()[3].pattern, "*.fut");
   EXPECT_EQ(platform.fileRequests()[3].defaultName, "");
@@ -262,13 +269,13 @@ TEST_F(SecurityFile, LoadMarksTheResultsStale) {
 TEST_F(SecurityFile, SaveRefusals) {
   screen(Module::warrant, 0);
   option().securityName = "";
-  saveSecurity(*s);
+  saveSecurity(*s, kind());
   EXPECT_EQ(newAlerts(), Names{"First name the security !"});
   EXPECT_TRUE(platform.fileRequests().empty());  // no dialog without a name
 
   option().securityName = "ABC";
   platform.queueFileChoice(std::nullopt);
-  saveSecurity(*s);
+  saveSecurity(*s, kind());
   EXPECT_EQ(newAlerts(), Names{});
 
   platform.setFreeSpace(1023);
@@ -282,7 +289,7 @@ TEST_F(SecurityFile, SaveRefusals) {
   s->language = 2;
   loadLanguage(s->texts, 2, s->versionStamp);
   option().securityName = "";
-  saveSecurity(*s);
+  saveSecurity(*s, kind());
   EXPECT_EQ(newAlerts(), Names{"Bitte erst einen Namen für| das Wertpapier eingeben !"});
 }
 
@@ -421,19 +428,23 @@ TEST_F(SecurityFile, FilesThatDoNotLoadLeaveTheSlotAsItWas) {
   screen(Module::warrant, 0);
   const auto o = fileFields(option());
   platform.queueFileChoice(std::nullopt);
-  loadSecurity(*s);
+  loadSecurity(*s, kind());
   EXPECT_EQ(newAlerts(), Names{});
   EXPECT_EQ(fileFields(option()), o);
 }
 
 TEST_F(SecurityFile, SaveAndLoadOnlyOnTheAnalysisScreens) {
-  screen(Module::combination, 0);
+  // The combination screen hands no file kind to its frame: SAVE and LOAD in the control
+  // column (there its Final/Actual switch) ask for no file.
   option().securityName = "ABC";
-  saveSecurity(*s);
-  loadSecurity(*s);
-  screen(Module::menu, 0);
-  saveSecurity(*s);
-  loadSecurity(*s);
+  for (const Module module : {Module::combination, Module::warrant}) {
+    screen(module, 0);
+    for (const int y : {columnY + 260, columnY + 285}) {
+      s->mouseX = columnX + 40;
+      s->mouseY = static_cast<std::int16_t>(y);
+      handleControlColumn(*s, std::nullopt);
+    }
+  }
   EXPECT_TRUE(platform.fileRequests().empty());
   EXPECT_EQ(newAlerts(), Names{});
 }

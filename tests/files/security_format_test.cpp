@@ -1,7 +1,7 @@
 // The text of security files: the masks, the exact lines of each kind, the reading rule
 // (commas, quotes, line ends, numbers that are none or do not fit), the limits applied
 // to what is read, and round trips.
-#include "files/security_format.h"
+#include "app/security_format.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "files/security_format.h"
+#include "app/security_format.h"
 #include "support/security_fields.h"
 
 namespace qv {

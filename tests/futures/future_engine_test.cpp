@@ -1,6 +1,6 @@
 // Future valuation: worked examples, the implied-rate search and its bounds, expenses,
 // the spot grid, saturated rows and the two GO operations.
-#include "futures/future_engine.h"
+#include "engines/future_engine.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "futures/future_engine.h"
+#include "engines/future_engine.h"
 
 namespace qv {
 namespace {

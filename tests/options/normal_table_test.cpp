@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "options/normal_table.h"
+#include "engines/normal_table.h"
 
 namespace qv {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "options/option_engine.h"
+#include "engines/option_engine.h"
 
 namespace qv {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <random>
 
-#include "options/option_engine.h"
+#include "engines/option_engine.h"
 
 namespace qv {
 namespace {

@@ -11,12 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "app/catalogue.h"
+#include "app/print_frame.h"
+#include "main/startup.h"
 #include "options/warrant_inputs.h"
+#include "options/warrant_printout.h"
 #include "options/warrant_screen.h"
-#include "output/print_frame.h"
 #include "platform/scripted_platform.h"
-#include "shell/catalogue.h"
-#include "shell/startup.h"
 
 namespace qv {
 namespace {
@@ -171,7 +172,7 @@ TEST_P(WarrantFit, PrintedTextsStayOutOfTheNextColumn) {
     platform.queueAnswer(3);
     platform.queuePrint(std::string());
     platform.queuePrinterFont(PrinterFont{face, points, 400, false});
-    printOrCopy(*s);
+    printOrCopy(*s, warrantPrint);
     ASSERT_FALSE(platform.printedPages().empty());
     expectColumnsClear(platform.printedPages().back());
   }

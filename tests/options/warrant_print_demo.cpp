@@ -14,13 +14,13 @@
 #include <memory>
 #include <string>
 
+#include "app/catalogue.h"
+#include "main/startup.h"
 #include "options/warrant_inputs.h"
 #include "options/warrant_printout.h"
 #include "options/warrant_whatif.h"
 #include "platform/qt_platform.h"
 #include "platform/scripted_platform.h"
-#include "shell/catalogue.h"
-#include "shell/startup.h"
 
 namespace {
 

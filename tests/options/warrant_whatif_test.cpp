@@ -15,11 +15,11 @@
 #include <string>
 #include <utility>
 
-#include "controls/format.h"
+#include "app/catalogue.h"
 #include "options/warrant_inputs.h"
 #include "options/warrant_printout.h"
-#include "shell/catalogue.h"
 #include "support/scripted_app.h"
+#include "ui/format.h"
 
 namespace qv {
 namespace {

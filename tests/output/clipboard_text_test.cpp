@@ -1,7 +1,7 @@
 // The text PRINT's clipboard choice puts beside the picture: how a page is read into
 // lines of cells, and the whole text of each of the four modules' worked examples
 // copied in English and German.
-#include "output/clipboard_text.h"
+#include "app/clipboard_text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/catalogue.h"
 #include "bonds/bond_inputs.h"
 #include "combinations/combination_view_fixture.h"
 #include "futures/future_inputs.h"
-#include "shell/catalogue.h"
 
 namespace qv {
 namespace {
@@ -102,7 +102,7 @@ class ClipboardText : public test::CombinationView {
   // PRINT, "Clipboard": the text put beside the picture.
   std::string copy() {
     platform.queueAnswer(2);
-    printOrCopy(*s);
+    printOrCopy(*s, test::printSourceOf(s->activeModule));
     EXPECT_EQ(platform.clipboardTexts().size(), platform.clipboardPictures().size());
     return platform.clipboardTexts().empty() ? std::string() : platform.clipboardTexts().back();
   }

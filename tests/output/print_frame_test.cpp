@@ -1,5 +1,5 @@
 // PRINT: the choice, the clipboard picture, the print job's name and font, failures.
-#include "output/print_frame.h"
+#include "app/print_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@ using PrintFrame = test::ScriptedAppTest;
 TEST_F(PrintFrame, CancelDoesNothing) {
   s->activeModule = Module::warrant;
   platform.queueAnswer(1);
-  printOrCopy(*s);
+  printOrCopy(*s, test::printSourceOf(s->activeModule));
   platform.queueAnswer(3);
   platform.queuePrint(std::nullopt);  // print dialog cancelled
-  printOrCopy(*s);
+  printOrCopy(*s, test::printSourceOf(s->activeModule));
   EXPECT_TRUE(platform.printedPages().empty());
   EXPECT_TRUE(platform.clipboardPictures().empty());
   ASSERT_EQ(platform.alerts().size(), 2u);
@@ -31,10 +31,10 @@ TEST_F(PrintFrame, ClipboardTakesExactlyTheDrawingArea) {
   s->canvas.setFillStyle(FillStyle::solid);
   s->canvas.filledBox(0, 0, 637, 419);
   platform.queueAnswer(2);
-  printOrCopy(*s);
+  printOrCopy(*s, test::printSourceOf(s->activeModule));
   platform.setDrawingHeight(420);
   platform.queueAnswer(2);
-  printOrCopy(*s);
+  printOrCopy(*s, test::printSourceOf(s->activeModule));
   ASSERT_EQ(platform.clipboardPictures().size(), 2u);
   EXPECT_EQ(platform.clipboardPictures()[0].size(), QSize(638, 400));
   EXPECT_EQ(platform.clipboardPictures()[1].size(), QSize(638, 420));
@@ -45,11 +45,11 @@ TEST_F(PrintFrame, ClipboardFailuresAreReported) {
   s->activeModule = Module::future;
   platform.setClipboardAvailable(false);
   platform.queueAnswer(2);
-  printOrCopy(*s);
+  printOrCopy(*s, test::printSourceOf(s->activeModule));
   platform.setClipboardAvailable(true);
   platform.setFreeMemory(1000);
   platform.queueAnswer(2);
-  printOrCopy(*s);
+  printOrCopy(*s, test::printSourceOf(s->activeModule));
   EXPECT_TRUE(platform.clipboardPictures().empty());
   ASSERT_EQ(platform.alerts().size(), 4u);
   EXPECT_EQ(platform.alerts()[1].message, "Clipboard cannot be opened !");
@@ -78,7 +78,7 @@ TEST_F(PrintFrame, JobNamesAndFont) {
     if (c.module == Module::bond) s->bondSlots[c.slot].securityName = c.name;
     platform.queueAnswer(3);
     platform.queuePrint("");
-    printOrCopy(*s);
+    printOrCopy(*s, test::printSourceOf(s->activeModule));
     ASSERT_FALSE(platform.printedPages().empty());
     EXPECT_EQ(platform.printedPages().back().jobName, c.job) << static_cast<int>(c.module) << " " << c.slot;
   }
@@ -89,11 +89,11 @@ TEST_F(PrintFrame, JobNamesAndFont) {
   platform.queueAnswer(3);
   platform.queuePrint("");
   platform.queuePrinterFont(PrinterFont{"Liberation Mono", 12, 400, false});
-  printOrCopy(*s);
+  printOrCopy(*s, test::printSourceOf(s->activeModule));
   EXPECT_EQ(platform.printedPages().back().fontHeightDots, 12 * 300 / 72);
   platform.queueAnswer(3);
   platform.queuePrint("");
-  printOrCopy(*s);
+  printOrCopy(*s, test::printSourceOf(s->activeModule));
   EXPECT_EQ(platform.printedPages().back().font.face, "Liberation Mono");
   EXPECT_EQ(platform.printedPages().back().fontHeightDots, 50);
 }
@@ -103,7 +103,7 @@ TEST_F(PrintFrame, PrinterThatCannotStart) {
   platform.failNextPrintStart();
   platform.queueAnswer(3);
   platform.queuePrint("");
-  printOrCopy(*s);
+  printOrCopy(*s, test::printSourceOf(s->activeModule));
   EXPECT_TRUE(platform.printedPages().empty());
   ASSERT_EQ(platform.alerts().size(), 2u);
   EXPECT_EQ(platform.alerts()[1].message, "Printer cannot be started !");

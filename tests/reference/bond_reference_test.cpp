@@ -23,7 +23,7 @@
 #include <ql/time/daycounters/thirty360.hpp>
 #include <ql/time/schedule.hpp>
 
-#include "bonds/bond_engine.h"
+#include "engines/bond_engine.h"
 #include "reference/seeded_draws.h"
 
 namespace qv {

@@ -18,7 +18,7 @@
 #include <ql/termstructures/yield/flatforward.hpp>
 #include <ql/time/daycounters/actual365fixed.hpp>
 
-#include "futures/future_engine.h"
+#include "engines/future_engine.h"
 #include "reference/seeded_draws.h"
 
 namespace qv {

@@ -9,7 +9,7 @@
 #include <numbers>
 #include <ql/pricingengines/blackformula.hpp>
 
-#include "options/option_engine.h"
+#include "engines/option_engine.h"
 #include "reference/seeded_draws.h"
 
 namespace qv {

@@ -12,10 +12,10 @@
 
 #include <unistd.h>
 
-#include "files/security_format.h"
+#include "app/security_format.h"
+#include "app/state.h"
+#include "main/startup.h"
 #include "platform/scripted_platform.h"
-#include "shell/startup.h"
-#include "shell/state.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The text catalogue: table sizes, which entries each language defines, the loading rule
 // across language switches, exact texts, the version line and the information text's fit.
 
-#include "shell/catalogue.h"
+#include "app/catalogue.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,10 +1,9 @@
 // The date and time dialog on the scripted platform: its layout to the pixel, every
 // stepper with the calendar's limits and the wrapping clock, OK taking today's date,
 // repaint and the quit question, and the texts of all three languages inside their panels.
-#include "shell/date_dialog.h"
+#include "app/date_dialog.h"
 
 #include <gtest/gtest.h>
-
 
 #include <cstdlib>
 #include <memory>

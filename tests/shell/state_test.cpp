@@ -1,10 +1,10 @@
 // The day count, the program's own clock and keeping the window on the screen.
 #include <gtest/gtest.h>
 
+#include "app/clock.h"
+#include "app/state.h"
 #include "common/dates.h"
 #include "platform/scripted_platform.h"
-#include "shell/clock.h"
-#include "shell/state.h"
 
 namespace qv {
 namespace {

@@ -12,11 +12,15 @@
 #include <string_view>
 #include <utility>
 
-#include "output/print_frame.h"
+#include "app/print_frame.h"
+#include "app/state.h"
+#include "bonds/bond_printout.h"
+#include "combinations/combination_printout.h"
+#include "futures/future_printout.h"
+#include "main/startup.h"
+#include "options/warrant_printout.h"
 #include "platform/canvas.h"
 #include "platform/scripted_platform.h"
-#include "shell/startup.h"
-#include "shell/state.h"
 
 namespace qv::test {
 
@@ -29,6 +33,17 @@ inline std::unique_ptr<AppState> startedApp(ScriptedPlatform& platform, const Da
   auto s = std::make_unique<AppState>(platform);
   startUp(*s);
   return s;
+}
+
+// What PRINT prints on a screen, as the screen hands it to its frame.
+inline PrintSource printSourceOf(Module module) {
+  switch (module) {
+    case Module::warrant: return warrantPrint;
+    case Module::future: return futurePrint;
+    case Module::bond: return bondPrint;
+    case Module::combination: return combinationPrint;
+    default: return {};
+  }
 }
 
 // Queues a press of buttons at the point and the release after it.
@@ -79,7 +94,7 @@ inline int linesAt(const Page& page, int y) {
 inline Page printTable(ScriptedPlatform& platform, AppState& s) {
   platform.queueAnswer(3);
   platform.queuePrint(std::string());
-  printOrCopy(s);
+  printOrCopy(s, printSourceOf(s.activeModule));
   Page page;
   EXPECT_FALSE(platform.printedPages().empty());
   if (platform.printedPages().empty()) return page;

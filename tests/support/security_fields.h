@@ -3,9 +3,9 @@
 
 #include <tuple>
 
-#include "bonds/bond_record.h"
-#include "futures/future_record.h"
-#include "options/option_record.h"
+#include "engines/bond_record.h"
+#include "engines/future_record.h"
+#include "engines/option_record.h"
 
 namespace qv::test {
 

@@ -7,7 +7,7 @@ nearest to 100000000 x Phi(x) plus an offset that runs linearly between the offs
 of the nearest kept values below and above. The tail is fixed: from k = 452 to 475
 the values rise by exactly 10 per step up to 99999998, and from 476 on they are
 100000000. The script checks every rule (offset 44 to 100 units, never decreasing)
-and prints the C++ initialiser for src/options/normal_table.cpp.
+and prints the C++ initialiser for src/engines/normal_table.cpp.
 
 Usage: python3 tools/normal_constants/generate.py > constants.txt
 """

@@ -5,9 +5,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "main/startup.h"
 #include "platform/scripted_platform.h"
 #include "script.h"
-#include "shell/startup.h"
 
 namespace qv::replay {
 

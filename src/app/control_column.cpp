@@ -1,0 +1,181 @@
+#include "app/control_column.h"
+
+#include "app/read_click.h"
+#include "app/security_file.h"
+#include "ui/draw.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int X = columnX;
+constexpr int Y = columnY;
+
+// One selector box: the fill rectangle inside its outline, label and its position.
+struct SelectorBox {
+  Rect box;
+  const char* label;
+  int labelX, labelY;
+};
+
+void drawSelectorBox(Canvas& c, const SelectorBox& b, Rgb fill, Rgb text) {
+  c.setPenWidth(1);
+  c.setPen(fill);
+  c.setPaper(fill);
+  c.setFillStyle(FillStyle::solid);
+  c.filledBox(b.box);
+  c.setFont(FontId::font13);
+  c.setPen(text);
+  c.setPaper(fill);
+  c.text(b.labelX, b.labelY, b.label);
+}
+
+constexpr double stepValues[5] = {1, 10, 100, 1000, 10000};
+constexpr SelectorBox stepBoxes[5] = {
+    {{X + 13, Y + 11, X + 66, Y + 28}, "STEP 1", X + 16, Y + 12},
+    {{X + 13, Y + 35, X + 66, Y + 52}, "10", X + 31, Y + 36},
+    {{X + 13, Y + 59, X + 66, Y + 76}, "100", X + 27, Y + 60},
+    {{X + 13, Y + 83, X + 66, Y + 100}, "1000", X + 23, Y + 84},
+    {{X + 13, Y + 107, X + 66, Y + 124}, "10000", X + 19, Y + 108},
+};
+
+struct Tab {
+  SelectorBox box;
+  Rgb fill, text;
+  Module module;
+};
+constexpr Tab tabs[4] = {
+    {{{X + 13, Y + 144, X + 66, Y + 161}, "Options", X + 15, Y + 145}, colour::red, colour::white,
+     Module::warrant},
+    {{{X + 13, Y + 168, X + 66, Y + 185}, "Futures", X + 16, Y + 169}, colour::blue, colour::white,
+     Module::future},
+    {{{X + 13, Y + 192, X + 66, Y + 209}, "Bonds", X + 20, Y + 193}, colour::darkGreen,
+     colour::white, Module::bond},
+    {{{X + 13, Y + 216, X + 66, Y + 233}, "Combis", X + 15, Y + 217}, colour::yellow, colour::black,
+     Module::combination},
+};
+
+constexpr SelectorBox slotBoxes[3] = {
+    {{X + 13, Y + 311, X + 26, Y + 328}, "1", X + 16, Y + 312},
+    {{X + 33, Y + 311, X + 46, Y + 328}, "2", X + 36, Y + 312},
+    {{X + 53, Y + 311, X + 66, Y + 328}, "3", X + 56, Y + 312},
+};
+
+constexpr SelectorBox finalActualBoxes[2] = {
+    {{X + 13, Y + 253, X + 66, Y + 270}, "Final", X + 23, Y + 254},
+    {{X + 13, Y + 277, X + 66, Y + 294}, "Actual", X + 20, Y + 278},
+};
+
+void outline(Canvas& c, int x1, int y1, int x2, int y2) {
+  c.setPenWidth(1);
+  c.setPen(colour::black);
+  c.outlineBox(x1, y1, x2, y2);
+}
+
+}  // namespace
+
+void drawStepSelector(AppState& s) {
+  for (int k = 0; k < 5; ++k) {
+    const bool on = s.stepSize == stepValues[k];
+    drawSelectorBox(s.canvas, stepBoxes[k], on ? colour::red : colour::white,
+                    on ? colour::white : colour::black);
+  }
+}
+
+void drawTabs(AppState& s) {
+  for (int k = 0; k < 4; ++k) {
+    const bool on = s.activeModule == tabs[k].module;
+    drawSelectorBox(s.canvas, tabs[k].box, on ? tabs[k].fill : colour::white,
+                    on ? tabs[k].text : colour::black);
+  }
+}
+
+void drawSlotSelector(AppState& s) {
+  for (int k = 0; k < 3; ++k) {
+    const bool on = s.selectedSlot == k;
+    drawSelectorBox(s.canvas, slotBoxes[k], on ? colour::black : colour::white,
+                    on ? colour::yellow : colour::black);
+  }
+}
+
+void drawFinalActual(AppState& s) {
+  for (int k = 0; k < 2; ++k) {
+    const bool on = s.finalOrActual == k;
+    drawSelectorBox(s.canvas, finalActualBoxes[k], on ? colour::black : colour::white,
+                    on ? colour::yellow : colour::black);
+  }
+}
+
+void drawControlColumn(AppState& s) {
+  Canvas& c = s.canvas;
+  const bool combination = s.activeModule == Module::combination;
+  raisedButton(c, 335, 405, 60, combination ? 361 : 395, "");
+  if (combination) {
+    outline(c, X + 12, Y + 252, X + 67, Y + 271);
+    outline(c, X + 12, Y + 276, X + 67, Y + 295);
+    drawFinalActual(s);
+  }
+  for (int k = 0; k < 5; ++k) outline(c, X + 12, Y + 10 + 24 * k, X + 67, Y + 29 + 24 * k);
+  for (int k = 0; k < 4; ++k) outline(c, X + 12, Y + 143 + 24 * k, X + 67, Y + 162 + 24 * k);
+  if (!combination) {
+    outline(c, X + 12, Y + 310, X + 27, Y + 329);
+    outline(c, X + 32, Y + 310, X + 47, Y + 329);
+    outline(c, X + 52, Y + 310, X + 67, Y + 329);
+    drawSlotSelector(s);
+    raisedButton(c, X + 13, X + 66, Y + 250, Y + 273, "SAVE");
+    raisedButton(c, X + 13, X + 66, Y + 274, Y + 297, "LOAD");
+  }
+  drawStepSelector(s);
+  drawTabs(s);
+}
+
+void handleControlColumn(AppState& s, std::optional<SecurityKind> file) {
+  const int x = s.mouseX, y = s.mouseY;
+  const bool combinationScreen = s.activeModule == Module::combination;  // the screen the click came from
+  if (inside(y, Y + 9, Y + 126)) {
+    s.previousStepSize = s.stepSize;
+    if (inside(y, Y + 9, Y + 30)) s.stepSize = 1;
+    if (inside(y, Y + 33, Y + 54)) s.stepSize = 10;
+    if (inside(y, Y + 57, Y + 78)) s.stepSize = 100;
+    if (inside(y, Y + 81, Y + 102)) s.stepSize = 1000;
+    if (inside(y, Y + 105, Y + 126)) s.stepSize = 10000;
+    if (s.stepSize != s.previousStepSize) drawStepSelector(s);
+  }
+  if (inside(y, Y + 142, Y + 235)) {
+    s.previousModule = s.activeModule;
+    if (inside(y, Y + 142, Y + 163)) s.activeModule = Module::warrant;
+    if (inside(y, Y + 166, Y + 187)) s.activeModule = Module::future;
+    if (inside(y, Y + 190, Y + 211)) s.activeModule = Module::bond;
+    if (inside(y, Y + 214, Y + 235)) s.activeModule = Module::combination;
+    if (s.activeModule != s.previousModule) drawTabs(s);
+  }
+  if (combinationScreen) {
+    const std::uint8_t before = s.finalOrActual;
+    if (inside(y, Y + 251, Y + 272)) s.finalOrActual = 0;
+    if (inside(y, Y + 275, Y + 296)) s.finalOrActual = 1;
+    if (s.finalOrActual != before) drawFinalActual(s);
+    return;
+  }
+  if (inside(y, Y + 249, Y + 274)) {
+    pressedButton(s.canvas, X + 13, X + 66, Y + 250, Y + 273, "SAVE");
+    if (file) saveSecurity(s, *file);
+    raisedButton(s.canvas, X + 13, X + 66, Y + 250, Y + 273, "SAVE");
+    return;
+  }
+  if (inside(y, Y + 273, Y + 297)) {
+    pressedButton(s.canvas, X + 13, X + 66, Y + 274, Y + 297, "LOAD");
+    if (file) loadSecurity(s, *file);
+    s.redrawLabels = true;
+    raisedButton(s.canvas, X + 13, X + 66, Y + 274, Y + 297, "LOAD");
+    s.platform.pause(s.clickPause);
+  }
+  if (inside(y, Y + 309, Y + 330)) {
+    const std::uint8_t before = s.selectedSlot;
+    if (inside(x, X + 11, X + 33)) s.selectedSlot = 0;
+    if (inside(x, X + 31, X + 48)) s.selectedSlot = 1;
+    if (inside(x, X + 51, X + 68)) s.selectedSlot = 2;
+    if (s.selectedSlot != before) drawSlotSelector(s);
+  }
+}
+
+}  // namespace qv

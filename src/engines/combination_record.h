@@ -1,0 +1,77 @@
+// The one combination of shares, options, futures, bonds and an account on the
+// underlying of option slot 0. Positions 0 to 6 are option slots 0, 1, 2, future slots
+// 0, 1 and bond slots 0, 1. The combination owns the quantities, its own expenses, the
+// futures' margins, the account and the what-if settings; the securities stay in their
+// slots. Every field is zero at start-up except priceStep.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engines/combination_breakevens.h"
+
+namespace qv {
+
+inline constexpr int kCombinationPositions = 7;
+inline constexpr int kCombinationRows = 1001;  // rows 0 ... 1000
+
+struct CombinationRecord {
+  // inputs, clamped by the combination screen's fields
+  std::int32_t shareCount = 0;                     // 0 ... 100000
+  std::array<std::int32_t, 3> optionCount{};       // -10000 ... 10000, negative = written
+  std::array<std::int32_t, 2> futureCount{};       // -10000 ... 10000, negative = sold
+  std::array<std::int32_t, 2> bondAmount{};        // 0 ... 10000 units at the bond's price
+  std::int32_t accountAmount = 0;                  // -10000000 ... 10000000, < 0 = credit
+  double shareExpensesPercent = 0;                 // 0 ... 90
+  std::array<double, 2> bondExpensesPercent{};     // 0 ... 90
+  std::array<std::int16_t, 2> futureMarginPercent{};  // 0 ... 100
+  double accountRatePercent = 0;                   // 0 ... 90, per year
+  std::uint8_t accountRateFixed = 0;               // 255 fixed, 0 variable
+  std::int16_t whatIfVolatilityChange = 0;         // -50 ... 50 points
+  double whatIfRateChange = 0;                     // -30 ... 30 percentage points
+  std::int16_t whatIfWeeks = 0;                    // 0 ... maxWhatIfWeeks
+
+  // results
+  std::array<std::uint8_t, kCombinationPositions> positionInUse{};  // 0/1
+  std::int16_t maxWhatIfWeeks = 0;
+  std::array<double, 3> optionExpenses{};
+  std::array<double, 2> futureExpenses{};
+  double shareCash = 0;                            // cash flows, money paid out < 0
+  std::array<double, 3> optionCash{};
+  std::array<double, 2> futureCash{};
+  std::array<double, 2> bondCash{};
+  std::array<double, 2> futureCost{};              // full contract value plus expenses
+  double totalCashInvestment = 0;
+  double costBasis = 0;                            // net profit = value + costBasis
+  double accountEndValue = 0;
+  std::array<double, 2> bondEndValue{};            // one unit at the end of the what-if
+  // Value of the whole combination with the underlying at row i x priceStep.
+  std::array<double, kCombinationRows> combinationValues{};
+  double maxAbsValue = 0;
+  bool whatIfComputed = false;                     // combinationValues is a what-if
+  bool recalcPending = false;                      // set by the Final/Actual switch
+
+  // Underlying price between rows of combinationValues: 1 when S (option slot 0's
+  // price) lay below 165 at the last valuation, otherwise 10. The table and the
+  // printout read their prices with it.
+  std::uint8_t priceStep = 10;
+  // 1 for a future slot whose table, life or flag the combination changed since the
+  // screen was entered; leaving the screen revalues exactly these.
+  std::array<std::uint8_t, 2> futureSlotChanged{};
+};
+
+enum class CombinationDisplay : std::uint8_t { table, graph };
+
+// The upper right view of the combination screen: a scrolling table or a graph of the
+// last valuation. Kept for the whole run; the table at start-up.
+struct CombinationViewState {
+  CombinationDisplay combinationView = CombinationDisplay::table;
+  // The view last drawn; nullopt forces a redraw.
+  std::optional<CombinationDisplay> combinationViewDrawn = CombinationDisplay::table;
+  std::int16_t firstTableRow = 0;         // row of the table's lowest line; 0: not placed yet
+  // Break-evens and extremes of the last valuation over the rows the view shows.
+  CombinationBreakevens breakevens;
+};
+
+}  // namespace qv

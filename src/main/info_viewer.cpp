@@ -1,0 +1,60 @@
+#include "main/info_viewer.h"
+
+#include <algorithm>
+
+#include "app/read_click.h"
+#include "ui/draw.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int visibleLines = 11;
+constexpr int lastTop = 108 - visibleLines;
+
+// The lines' band: 11 cells of 16 pixels from y 25, and below the last cell the
+// descenders that reach out of it (the cedilla of "ç"), down to the help line at 208.
+constexpr int bandTop = 25;
+constexpr int bandBottom = 207;
+
+void drawLines(AppState& s) {
+  Canvas& c = s.canvas;
+  c.setPen(colour::white);
+  c.setFillStyle(FillStyle::white);
+  c.filledBox(40, bandTop, 610, bandBottom);
+  c.setFont(FontId::font13);
+  c.setPen(colour::darkRed);
+  c.setPaper(colour::white);
+  for (int i = 0; i < visibleLines; ++i) c.text(40, bandTop + 16 * i, s.text(TextTable::info, s.infoTop + i));
+}
+
+}  // namespace
+
+void showInfoText(AppState& s) {
+  Canvas& c = s.canvas;
+  Platform& p = s.platform;
+  c.clip(30, 20, 580, 205);
+  c.setPen(colour::white);
+  c.setFillStyle(FillStyle::white);
+  c.filledBox(29, 19, 610, 221);
+  drawText(c, 160, 208, s.text(Menu::viewerHint), FontId::font11, colour::darkRed, colour::white);
+  c.setFont(FontId::font13);
+  drawLines(s);
+  for (;;) {
+    p.setCursor(CursorShape::arrow);
+    const WaitResult r = readClick(s);
+    if (r == WaitResult::close) {
+      c.clipOff();
+      confirmQuit(s, s.savedScreen);
+      return;
+    }
+    if (r == WaitResult::repaint) break;
+    // The panel's own edges count as inside here.
+    if (s.mouseY > 230 || s.mouseY < 10 || s.mouseX < 20 || s.mouseX > 620) break;
+    s.infoTop = static_cast<std::int16_t>(std::clamp(s.infoTop + s.clickDirection, 0, lastTop));
+    drawLines(s);
+  }
+  c.clipOff();
+}
+
+}  // namespace qv

@@ -1,0 +1,159 @@
+#include "main/main_menu.h"
+
+#include "app/read_click.h"
+#include "bonds/bond_screen.h"
+#include "combinations/combination_screen.h"
+#include "futures/future_screen.h"
+#include "main/info_viewer.h"
+#include "options/warrant_screen.h"
+#include "ui/draw.h"
+
+namespace qv {
+
+namespace {
+
+struct LanguageBox {
+  Rect box;
+  int labelX, labelY;
+  const char* label;
+};
+constexpr LanguageBox languageBoxes[3] = {
+    {{463, 308, 588, 328}, 467, 310, "English Language"},
+    {{463, 333, 588, 353}, 467, 335, "Deutsche Sprache"},
+    {{463, 358, 588, 378}, 467, 360, "Langue Française"},
+};
+
+enum class MenuButton { warrant, bond, future, exit };
+struct ButtonRect {
+  MenuButton id;
+  Rect face;
+  Menu caption;
+};
+constexpr ButtonRect menuButtons[4] = {
+    {MenuButton::warrant, {20, 255, 250, 280}, Menu::warrantAnalysis},
+    {MenuButton::bond, {20, 285, 250, 310}, Menu::bondAnalysis},
+    {MenuButton::future, {20, 315, 250, 340}, Menu::futureAnalysis},
+    {MenuButton::exit, {20, 360, 250, 385}, Menu::exit},
+};
+
+void drawMenu(AppState& s) {
+  Canvas& c = s.canvas;
+  raisedButton(c, 452, 600, 297, 389, "");
+  drawLanguageSelector(s);
+  raisedButton(c, 20, 619, 10, 230, "");
+  c.setPenWidth(3);
+  c.setPen(colour::black);
+  c.setFillStyle(FillStyle::white);
+  c.filledBox(28, 18, 611, 222);
+  c.setPenWidth(1);
+  for (const ButtonRect& b : menuButtons)
+    raisedButton(c, b.face, s.text(b.caption));
+  drawText(c, 100, 30, s.text(Menu::title), FontId::font20, colour::darkRed, colour::white);
+  drawText(c, 100, 50, s.text(Menu::version), FontId::font13, colour::darkRed, colour::white);
+  drawText(c, 100, 190, s.text(Menu::moreInformation), FontId::font13, colour::darkRed, colour::white);
+  saveScreen(s, s.savedScreen);
+  s.platform.setCursor(CursorShape::arrow);
+}
+
+void runModule(AppState& s) {
+  switch (s.activeModule) {
+    case Module::warrant: runWarrantScreen(s); break;
+    case Module::future: runFutureScreen(s); break;
+    case Module::bond: runBondScreen(s); break;
+    case Module::combination: runCombinationScreen(s); break;
+    default: s.activeModule = Module::menu; break;
+  }
+}
+
+// Handles a click into the selector; true when the language changed.
+bool chooseLanguage(AppState& s) {
+  const int y = s.mouseY;
+  int chosen = s.language;
+  if (inside(y, 307, 329)) chosen = 1;
+  if (inside(y, 331, 354)) chosen = 2;
+  if (inside(y, 357, 379)) chosen = 3;
+  if (chosen == s.language) return false;
+  s.language = static_cast<std::uint8_t>(chosen);
+  drawLanguageSelector(s);
+  loadLanguage(s.texts, s.language, s.versionStamp);
+  keepWindowOnScreen(s);
+  if (s.savedScreen) s.canvas.restoreImage(0, 0, *s.savedScreen);
+  return true;
+}
+
+}  // namespace
+
+void drawLanguageSelector(AppState& s) {
+  Canvas& c = s.canvas;
+  c.setPenWidth(1);
+  c.setFont(FontId::font13);
+  for (const LanguageBox& b : languageBoxes) {
+    c.setPen(colour::black);
+    c.setFillStyle(FillStyle::white);
+    c.filledBox(b.box);
+    c.setPen(colour::darkRed);
+    c.setPaper(colour::white);
+    c.text(b.labelX, b.labelY, b.label);
+  }
+  const LanguageBox& on = languageBoxes[std::clamp<int>(s.language, 1, 3) - 1];
+  c.setPen(colour::black);
+  c.setFillStyle(FillStyle::solid);
+  c.filledBox(on.box);
+  c.setPen(colour::yellow);
+  c.setPaper(colour::black);
+  c.text(on.labelX, on.labelY, on.label);
+}
+
+void showMainMenu(AppState& s) {
+  for (;;) {
+    keepWindowOnScreen(s);
+    s.platform.setCursor(CursorShape::hourglass);
+    if (s.activeModule != Module::menu) {
+      runModule(s);
+      continue;
+    }
+    drawBackdrop(s.canvas, colour::lightGrey);
+    drawMenu(s);
+    bool leave = false;
+    while (!leave) {
+      const WaitResult r = readClick(s);
+      if (r == WaitResult::close) {
+        confirmQuit(s, s.savedScreen);
+        restoreScreen(s, s.savedScreen);
+        continue;
+      }
+      if (r == WaitResult::repaint) {
+        restoreScreen(s, s.savedScreen);
+        continue;
+      }
+      const int x = s.mouseX, y = s.mouseY;
+      if (inside(y, 10, 230) && inside(x, 20, 620)) {
+        s.platform.setCursor(CursorShape::hourglass);
+        showInfoText(s);
+        restoreScreen(s, s.savedScreen);
+        s.platform.setCursor(CursorShape::arrow);
+        continue;
+      }
+      if (inside(x, 20, 250)) {
+        for (const ButtonRect& b : menuButtons) {
+          if (!b.face.containsStrict(x, y)) continue;
+          const std::string& caption = s.text(b.caption);
+          pressedButton(s.canvas, b.face, caption);
+          if (b.id == MenuButton::exit) {
+            confirmQuit(s, s.savedScreen);
+            raisedButton(s.canvas, b.face, caption);
+            break;
+          }
+          s.platform.setCursor(CursorShape::hourglass);
+          s.savedScreen.reset();
+          s.activeModule = b.id == MenuButton::warrant ? Module::warrant : b.id == MenuButton::bond ? Module::bond : Module::future;
+          leave = true;
+          break;
+        }
+      }
+      if (!leave && inside(x, 462, 589) && chooseLanguage(s)) drawMenu(s);
+    }
+  }
+}
+
+}  // namespace qv
