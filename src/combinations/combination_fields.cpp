@@ -186,8 +186,7 @@ void total(AppState& s, int y) {
 
 std::span<const ComboFieldRow> combinationFieldTable() { return fieldTable; }
 
-int applyCombinationClick(AppState& s) {
-  const Click click{s.mouseX, s.mouseY, s.clickDirection, s.stepSize};
+int applyCombinationClick(AppState& s, const Click& click) {
   int applied = 0;
   for (const ComboFieldRow& row : fieldTable)
     if (conditionHolds(s, row) && applyRow(s.combination, row, click)) ++applied;

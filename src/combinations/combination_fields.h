@@ -43,9 +43,8 @@ struct ComboFieldRow {
 
 std::span<const ComboFieldRow> combinationFieldTable();
 
-// Applies every matching row to the click at (mouseX, mouseY) with clickDirection and
-// stepSize. Returns the number of rows that took it.
-int applyCombinationClick(AppState& s);
+// Applies every matching row to the click. Returns the number of rows that took it.
+int applyCombinationClick(AppState& s, const Click& click);
 
 // The toggle of the view, the cash figures (refreshCombinationCash) and every figure of
 // the screen for the current mode: counts, per cents, cash lines, the account with its
