@@ -177,7 +177,11 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
         break;
       }
     }
-    if (screen.onClick) screen.onClick();
+    // The click as it stands now: a dialog of the control column may have read clicks of
+    // its own since, and the last of them is what the screen gets.
+    const Click click{s.mouseX, s.mouseY, s.clickDirection, s.stepSize};
+    if (screen.onClick)
+      if (const NextModule next = screen.onClick(click)) s.activeModule = *next;
     if (s.activeModule != screen.module) {
       settle();
       break;

@@ -12,8 +12,15 @@
 #include "app/print_frame.h"
 #include "app/security_format.h"
 #include "app/state.h"
+#include "ui/click.h"
+#include "ui/number_field.h"
 
 namespace qv {
+
+// Where a screen's click handler sends the frame: nullopt (stay) keeps the screen, a
+// module leaves for it.
+using NextModule = std::optional<Module>;
+inline constexpr NextModule stay = std::nullopt;
 
 struct AnalysisScreen {
   Module module = Module::warrant;
@@ -27,8 +34,8 @@ struct AnalysisScreen {
   std::function<void()> drawLayout;
   // Redraws what the screen shows beyond its saved image.
   std::function<void()> showResults;
-  // A click the frame did not take; may set activeModule to leave.
-  std::function<void()> onClick;
+  // A click the frame did not take, with the STEP selector's value; returns where to go.
+  std::function<NextModule(const Click&)> onClick;
   // Runs before the screen is left, prints, opens its what-if view or changes the slot
   // (pending calculations).
   std::function<void()> settle;

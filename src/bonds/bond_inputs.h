@@ -4,29 +4,36 @@
 // current bond slot.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "app/state.h"
 #include "engines/bond_limits.h"
+#include "ui/click.h"
 #include "ui/field_table.h"
 
 namespace qv {
 
 using BondFieldRow = FieldRow<BondRecord, BondCompute>;
 
-// Every stepped field of the screen. Zones are strict (left < x < right, top < y <
+// Every stepped field of the screen: the layout draws their frames, the results their
+// figures, and a click steps them, from this one table. Zones are strict (left < x < right, top < y <
 // bottom), so a click on a zone's border changes nothing; the rate and the price share
 // their band and count only in their compute mode.
 std::span<const BondFieldRow> bondFieldTable();
 
+// Zones that are not number fields, with the frames the layout draws around them.
+enum class BondZone : std::uint8_t { none, securityName, todayDate, fairValueTab, yieldTab };
+std::span<const ZoneBox<BondZone>> bondZoneTable();
+
 // The current bond slot.
 inline BondRecord& currentBond(AppState& s) { return s.bondSlots[s.currentBondSlot % 3]; }
 
-// Applies the click at (mouseX, mouseY) to the current bond slot: steps and limits the
+// Applies the click to the current bond slot: steps and limits the
 // field under it (actualStale, or whatIfStale for the shortening), picks the compute
 // mode (redrawLabels and actualStale when it changed), or opens the name or the date
 // dialog (actualStale; the screen is put back). Returns whether the click hit anything.
-bool applyBondClick(AppState& s);
+bool applyBondClick(AppState& s, const Click& click);
 
 // GO of the input panel: values the bond over its full life, button pressed meanwhile.
 void bondActualGo(AppState& s);

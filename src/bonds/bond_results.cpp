@@ -27,8 +27,8 @@ constexpr int lifeX = 290, lifeEnd = 350;       // " Years" at 350
 constexpr int bracketX = 405, shortenedX = 412;
 constexpr int nameX = 540;
 
-// The input panel's rate or price figure: x 230 up to the box's inside edge.
-constexpr int inputFigureX = 230, inputFigureEnd = 329, inputY = 235;
+// The line of the rate or price field, whose label changes with the compute mode.
+constexpr int inputY = 235;
 // The label left of it, cleared up to the box.
 constexpr int labelX = 3, labelBandEnd = 209;
 
@@ -53,23 +53,9 @@ void drawLabelsOfMode(AppState& s, const BondRecord& r) {
 
 void inputValues(AppState& s, const BondRecord& r) {
   Canvas& c = s.canvas;
+  drawFieldFigures<BondRecord, BondCompute>(c, bondFieldTable(), r, s.monthNames);
   c.setFont(FontId::font13);
-  if (r.bondComputeMode == BondCompute::yield) {
-    drawFigure(c, inputFigureX, inputY, inputFigureEnd - inputFigureX, r.bondPrice, 8, 2, colour::black,
-               colour::white);
-  } else {
-    fill(c, inputFigureX, inputY, inputFigureEnd - 1, inputY + c.textHeight() - 1, colour::white);
-    drawText(c, inputFigureX, inputY, "    " + formatNumber(r.marketRate * 100, 6, 2) + " %", FontId::font13,
-             colour::black, colour::white);
-  }
-  c.setPen(colour::black);
-  c.setPaper(colour::white);
-  c.text(85, 285, formatNumber(r.maturityDay, 5, 0) + "  ");
-  c.text(188, 285, s.monthNames[std::clamp<int>(r.maturityMonth, 0, 12)] + "  ");
-  c.text(255, 285, formatNumber(r.maturityYear, 5, 0));
   c.text(92, 95, todayText(s));
-  c.text(222, 130, formatNumber(r.redemption, 8, 1));
-  c.text(230, 165, formatNumber(r.couponPerYear, 8, 2));
   c.text(215, 95, std::string(28, ' '));
   c.text(215, 95, r.securityName);
 }

@@ -27,11 +27,6 @@ constexpr Label hints[] = {
     {3, 283, Bond::redemptionHint}, {3, 293, Bond::redemptionHintLine2}, {168, 113, General::optionalInput},
     {416, 298, General::shorteningInMonths},
 };
-constexpr Rect fieldFrames[] = {
-    {90, 92, 165, 112},   {210, 92, 330, 112},  {210, 127, 330, 147}, {210, 162, 330, 182},
-    {120, 197, 220, 217}, {230, 197, 330, 217}, {210, 232, 330, 252}, {80, 282, 160, 302},
-    {160, 282, 240, 302}, {240, 282, 320, 302}, {510, 277, 580, 297},
-};
 // The fixed texts of the results bar, yellow on black.
 struct BarText {
   int x;
@@ -48,7 +43,8 @@ void drawLayout(AppState& s) {
              colour::black);
   drawLabels(s, hints, FontId::font10);
   c.setFont(FontId::font13);
-  drawFrames(c, fieldFrames);
+  outlineFrames(c, bondFieldTable());
+  outlineFrames(c, bondZoneTable());
 }
 
 }  // namespace
@@ -63,7 +59,10 @@ void runBondScreen(AppState& s) {
   screen.lastSlot = &s.lastBondScreenSlot;
   screen.drawLayout = [&s] { drawLayout(s); };
   screen.showResults = [&s] { showBondScreen(s); };
-  screen.onClick = [&s] { applyBondClick(s); };
+  screen.onClick = [&s](const Click& click) {
+    applyBondClick(s, click);
+    return stay;
+  };
   screen.actualGo = [&s] { bondActualGo(s); };
   screen.restore = [&s] { bondRestore(s); };
   screen.whatIfGo = [&s] { bondWhatIfGo(s); };

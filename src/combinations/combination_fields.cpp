@@ -50,41 +50,87 @@ ComboValueRef element(CombinationRecord& c) {
   return &(c.*Member)[Index];
 }
 
-using R = CombinationRecord;
+template <auto Member>
+double cashOf(const CombinationRecord& c) {
+  return c.*Member;
+}
+template <auto Member, int Index>
+double cashAt(const CombinationRecord& c) {
+  return (c.*Member)[Index];
+}
 
+using R = CombinationRecord;
+using B = ComboBlock;
+using F = ComboFigure;
+constexpr auto always = Cond::always, actual = Cond::actual, inUse = Cond::inUse, actualInUse = Cond::actualInUse;
+constexpr auto step = ComboChange::step;
+
+// Click areas are strict and given as the screen has them; they stand in no fixed
+// relation to the boxes (the shares' area takes the frame lines, the options' does not).
 const std::array<ComboFieldRow, 20> fieldTable = {{
-    {member<&R::whatIfVolatilityChange>, area(520, 590, 277, 298, I::step, -50, 50), Cond::actual},
-    {member<&R::whatIfRateChange>, splitArea(520, 565, 590, 307, 328, -30, 30), Cond::actual},
-    {member<&R::whatIfWeeks>, area(520, 590, 337, 358, I::step, 0, 0), Cond::actual, -1, ComboChange::weeks},
-    {member<&R::shareExpensesPercent>, area(199, 258, 5, 34, I::tenths, 0, 90, 1)},
-    {element<&R::futureMarginPercent, 0>, area(199, 258, 186, 213, I::step, 0, 100), Cond::actualInUse, 3},
-    {element<&R::futureMarginPercent, 1>, area(199, 258, 219, 246, I::step, 0, 100), Cond::actualInUse, 4},
-    {element<&R::bondExpensesPercent, 0>, area(199, 258, 266, 293, I::tenths, 0, 90, 1), Cond::actualInUse, 5},
-    {element<&R::bondExpensesPercent, 1>, area(199, 258, 310, 337, I::tenths, 0, 90, 1), Cond::actualInUse, 6},
-    {member<&R::accountRatePercent>, splitArea(199, 229, 258, 338, 363, 0, 90), Cond::actual},
-    {nullptr, area(147, 201, 336, 351, I::unit, 0, 0), Cond::always, -1, ComboChange::setFixed},
-    {nullptr, area(147, 201, 351, 365, I::unit, 0, 0), Cond::always, -1, ComboChange::setVariable},
-    {member<&R::shareCount>, area(262, 327, 5, 34, I::step, 0, 100000)},
-    {element<&R::optionCount, 0>, area(262, 327, 43, 70, I::step, -10000, 10000), Cond::inUse, 0},
-    {element<&R::optionCount, 1>, area(262, 327, 93, 120, I::step, -10000, 10000), Cond::inUse, 1},
-    {element<&R::optionCount, 2>, area(262, 327, 143, 170, I::step, -10000, 10000), Cond::inUse, 2},
-    {element<&R::futureCount, 0>, area(262, 327, 186, 213, I::step, -10000, 10000), Cond::actualInUse, 3},
-    {element<&R::futureCount, 1>, area(262, 327, 219, 246, I::step, -10000, 10000), Cond::actualInUse, 4},
-    {element<&R::bondAmount, 0>, area(262, 327, 266, 293, I::step, 0, 10000), Cond::actualInUse, 5},
-    {element<&R::bondAmount, 1>, area(262, 327, 310, 337, I::step, 0, 10000), Cond::actualInUse, 6},
-    {member<&R::accountAmount>, area(262, 327, 338, 363, I::step, -10000000, 10000000), Cond::actual},
+    {member<&R::shareCount>, area(262, 327, 5, 34, I::step, 0, 100000), always, -1, step, B::shares,
+     {264, 7, 325, 32}, F::count, 265, 7, 7, 0, cashOf<&R::shareCash>, 23},
+    {member<&R::shareExpensesPercent>, area(199, 258, 5, 34, I::tenths, 0, 90, 1), always, -1, step, B::shares,
+     {201, 7, 256, 32}, F::percent, 202, 17, 5, 1},
+    {element<&R::optionCount, 0>, area(262, 327, 43, 70, I::step, -10000, 10000), inUse, 0, step, B::position,
+     {264, 44, 325, 69}, F::count, 265, 44, 7, 0, cashAt<&R::optionCash, 0>, 60},
+    {element<&R::optionCount, 1>, area(262, 327, 93, 120, I::step, -10000, 10000), inUse, 1, step, B::position,
+     {264, 94, 325, 119}, F::count, 265, 94, 7, 0, cashAt<&R::optionCash, 1>, 110},
+    {element<&R::optionCount, 2>, area(262, 327, 143, 170, I::step, -10000, 10000), inUse, 2, step, B::position,
+     {264, 144, 325, 169}, F::count, 265, 144, 7, 0, cashAt<&R::optionCash, 2>, 160},
+    {element<&R::futureCount, 0>, area(262, 327, 186, 213, I::step, -10000, 10000), actualInUse, 3, step,
+     B::position, {264, 187, 325, 212}, F::count, 265, 187, 7, 0, cashAt<&R::futureCash, 0>, 203},
+    {element<&R::futureMarginPercent, 0>, area(199, 258, 186, 213, I::step, 0, 100), actualInUse, 3, step,
+     B::position, {201, 187, 256, 212}, F::percent, 202, 197, 3, 0},
+    {element<&R::futureCount, 1>, area(262, 327, 219, 246, I::step, -10000, 10000), actualInUse, 4, step,
+     B::position, {264, 220, 325, 245}, F::count, 265, 220, 7, 0, cashAt<&R::futureCash, 1>, 236},
+    {element<&R::futureMarginPercent, 1>, area(199, 258, 219, 246, I::step, 0, 100), actualInUse, 4, step,
+     B::position, {201, 220, 256, 245}, F::percent, 202, 230, 3, 0},
+    // A bond's amount lies a row lower in its box than the other counts.
+    {element<&R::bondAmount, 0>, area(262, 327, 266, 293, I::step, 0, 10000), actualInUse, 5, step, B::position,
+     {264, 267, 325, 292}, F::count, 265, 268, 7, 0, cashAt<&R::bondCash, 0>, 283},
+    {element<&R::bondExpensesPercent, 0>, area(199, 258, 266, 293, I::tenths, 0, 90, 1), actualInUse, 5, step,
+     B::position, {201, 267, 256, 292}, F::percent, 202, 277, 5, 1},
+    {element<&R::bondAmount, 1>, area(262, 327, 310, 337, I::step, 0, 10000), actualInUse, 6, step, B::position,
+     {264, 311, 325, 336}, F::count, 265, 312, 7, 0, cashAt<&R::bondCash, 1>, 327},
+    {element<&R::bondExpensesPercent, 1>, area(199, 258, 310, 337, I::tenths, 0, 90, 1), actualInUse, 6, step,
+     B::position, {201, 311, 256, 336}, F::percent, 202, 321, 5, 1},
+    // FIXED and VARIABLE take clicks under Final too, where they are not shown.
+    {nullptr, area(147, 201, 336, 351, I::unit, 0, 0), always, -1, ComboChange::setFixed, B::account,
+     {149, 338, 199, 350}, F::fixedCell, 160, 339},
+    {nullptr, area(147, 201, 351, 365, I::unit, 0, 0), always, -1, ComboChange::setVariable, B::account,
+     {149, 352, 199, 363}, F::variableCell, 150, 352},
+    {member<&R::accountAmount>, area(262, 327, 338, 363, I::step, -10000000, 10000000), actual, -1, step,
+     B::account, {264, 338, 325, 363}, F::account, 265, 343, 7, 0},
+    {member<&R::accountRatePercent>, splitArea(199, 229, 258, 338, 363, 0, 90), actual, -1, step, B::account,
+     {201, 338, 256, 363}, F::percent, 202, 348, 5, 1},
+    {member<&R::whatIfVolatilityChange>, area(520, 590, 277, 298, I::step, -50, 50), actual, -1, step, B::whatIf,
+     {521, 279, 589, 296}, F::count, 522, 280, 5, 0},
+    {member<&R::whatIfRateChange>, splitArea(520, 565, 590, 307, 328, -30, 30), actual, -1, step, B::whatIf,
+     {521, 309, 589, 326}, F::count, 538, 310, 5, 1},
+    {member<&R::whatIfWeeks>, area(520, 590, 337, 358, I::step, 0, 0), actual, -1, ComboChange::weeks, B::whatIf,
+     {521, 339, 589, 356}, F::count, 522, 340, 5, 0},
 }};
 
-bool conditionHolds(const AppState& s, const ComboFieldRow& row) {
+bool conditionHolds(const AppState& s, Cond condition, int position) {
   const bool actual = s.finalOrActual == 1;
-  const bool inUse = row.position >= 0 && s.combination.positionInUse[static_cast<std::size_t>(row.position)] != 0;
-  switch (row.condition) {
+  const bool inUse = position >= 0 && s.combination.positionInUse[static_cast<std::size_t>(position)] != 0;
+  switch (condition) {
     case Cond::always: return true;
     case Cond::actual: return actual;
     case Cond::inUse: return inUse;
     case Cond::actualInUse: return actual && inUse;
   }
   return false;
+}
+
+bool takesClicks(const AppState& s, const ComboFieldRow& row) { return conditionHolds(s, row.condition, row.position); }
+
+bool isCell(const ComboFieldRow& row) { return row.figure == F::fixedCell || row.figure == F::variableCell; }
+
+// The cells are shown under Actual only; every other row where it takes clicks.
+bool shown(const AppState& s, const ComboFieldRow& row) {
+  return conditionHolds(s, isCell(row) ? Cond::actual : row.condition, row.position);
 }
 
 // One row applied to the click; false when the click lies outside its area.
@@ -120,51 +166,49 @@ void figure(Canvas& c, int x, int y, const Rect& box, double value, int width, i
   c.clipOff();
 }
 
-void count(Canvas& c, int x, int y, const Rect& box, double value, int width = 7) {
-  c.setFont(FontId::font13);
-  figure(c, x, y, box, value, width, 0);
-}
-
-void percent(Canvas& c, int x, int y, const Rect& box, double value, int width, int decimals) {
-  c.setFont(FontId::font13);
-  figure(c, x, y, box, value, width, decimals, 243);
-}
-
-void cash(Canvas& c, int x, int y, const Rect& box, double value) {
-  c.setFont(FontId::font10);
-  figure(c, x, y, box, value, 12, 1);
-}
-
 // The account amount reaches nine characters (-10000000); from eight on it is drawn in
 // font11, which holds them inside the field.
-void accountFigure(Canvas& c, std::int32_t amount) {
-  const Rect box{264, 338, 325, 363};
+void accountFigure(Canvas& c, const ComboFieldRow& row, std::int32_t amount) {
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   c.setPen(colour::white);
-  c.filledBox(box);
+  c.filledBox(row.box);
   const bool wide = amount >= 10000000 || amount <= -1000000;
   c.setFont(wide ? FontId::font11 : FontId::font13);
-  figure(c, 265, wide ? 345 : 343, box, amount, 7, 0);
+  figure(c, row.x, wide ? row.y + 2 : row.y, row.box, amount, row.width, row.decimals);
 }
 
-void fixedOrVariable(AppState& s) {
+void cell(Canvas& c, const ComboFieldRow& row, bool chosen) {
+  const Rgb face = chosen ? colour::black : colour::white;
+  c.setPenWidth(1);
+  c.setFillStyle(FillStyle::solid);
+  c.setPen(face);
+  c.filledBox(row.box);
+  drawText(c, row.x, row.y, row.figure == F::fixedCell ? "FIXED" : "VARIABLE", FontId::font11,
+           chosen ? colour::yellow : colour::black, face);
+}
+
+void drawRow(AppState& s, const ComboFieldRow& row) {
   Canvas& c = s.canvas;
-  const bool fixed = s.combination.accountRateFixed != 0;
-  struct Cell {
-    Rect face;
-    int tx, ty;
-    const char* text;
-    bool chosen;
-  };
-  for (const Cell& cell : {Cell{{149, 338, 199, 350}, 160, 339, "FIXED", fixed},
-                           Cell{{149, 352, 199, 363}, 150, 352, "VARIABLE", !fixed}}) {
-    const Rgb face = cell.chosen ? colour::black : colour::white;
-    c.setPenWidth(1);
-    c.setFillStyle(FillStyle::solid);
-    c.setPen(face);
-    c.filledBox(cell.face);
-    drawText(c, cell.tx, cell.ty, cell.text, FontId::font11, cell.chosen ? colour::yellow : colour::black, face);
+  CombinationRecord& r = s.combination;
+  const double value =
+      row.member ? std::visit([](auto* v) { return static_cast<double>(*v); }, row.member(r)) : 0.0;
+  switch (row.figure) {
+    case F::count:
+      c.setFont(FontId::font13);
+      figure(c, row.x, row.y, row.box, value, row.width, row.decimals);
+      break;
+    case F::percent:
+      c.setFont(FontId::font13);
+      figure(c, row.x, row.y, row.box, value, row.width, row.decimals, 243);
+      break;
+    case F::account: accountFigure(c, row, r.accountAmount); break;
+    case F::fixedCell: cell(c, row, r.accountRateFixed != 0); break;
+    case F::variableCell: cell(c, row, r.accountRateFixed == 0); break;
+  }
+  if (row.cash) {
+    c.setFont(FontId::font10);
+    figure(c, row.x, row.cashY, row.box, row.cash(r), 12, 1);
   }
 }
 
@@ -186,61 +230,33 @@ void total(AppState& s, int y) {
 
 std::span<const ComboFieldRow> combinationFieldTable() { return fieldTable; }
 
-int applyCombinationClick(AppState& s) {
-  const Click click{s.mouseX, s.mouseY, s.clickDirection, s.stepSize};
+int applyCombinationClick(AppState& s, const Click& click) {
   int applied = 0;
   for (const ComboFieldRow& row : fieldTable)
-    if (conditionHolds(s, row) && applyRow(s.combination, row, click)) ++applied;
+    if (takesClicks(s, row) && applyRow(s.combination, row, click)) ++applied;
   return applied;
+}
+
+void drawCombinationFieldFrames(Canvas& c, ComboBlock block, int position) {
+  c.setPenWidth(1);
+  c.setFillStyle(FillStyle::solid);
+  for (const ComboFieldRow& row : fieldTable) {
+    if (row.block != block || (block == B::position && row.position != position)) continue;
+    c.setPen(colour::white);
+    c.filledBox(row.box);
+    c.setPen(colour::black);
+    c.outlineBox(row.box.left - 1, row.box.top - 1, row.box.right + 1, row.box.bottom + 1);
+  }
 }
 
 void refreshCombinationFields(AppState& s) {
   refreshCombinationToggle(s);
   CombinationContext ctx = combinationContext(s);
-  CombinationRecord& r = s.combination;
-  refreshCombinationCash(r, ctx);
-  Canvas& c = s.canvas;
-
-  const Rect shares{264, 7, 325, 32};
-  count(c, 265, 7, shares, r.shareCount);
-  percent(c, 202, 17, {201, 7, 256, 32}, r.shareExpensesPercent, 5, 1);
-  cash(c, 265, 23, shares, r.shareCash);
-  for (int j = 0; j < 3; ++j) {
-    if (!r.positionInUse[static_cast<std::size_t>(j)]) continue;
-    const Rect box{264, 44 + 50 * j, 325, 69 + 50 * j};
-    count(c, 265, 44 + 50 * j, box, r.optionCount[static_cast<std::size_t>(j)]);
-    cash(c, 265, 60 + 50 * j, box, r.optionCash[static_cast<std::size_t>(j)]);
-  }
-  if (s.finalOrActual != 1) {
-    total(s, 185);
-    c.setFont(FontId::font13);
-    return;
-  }
-  for (std::size_t k = 0; k < 2; ++k) {
-    if (!r.positionInUse[3 + k]) continue;
-    const int y = 184 + 33 * static_cast<int>(k);
-    const Rect box{264, y + 3, 325, y + 28};
-    count(c, 265, y + 3, box, r.futureCount[k]);
-    percent(c, 202, y + 13, {201, y + 3, 256, y + 28}, r.futureMarginPercent[k], 3, 0);
-    cash(c, 265, y + 19, box, r.futureCash[k]);
-  }
-  for (std::size_t b = 0; b < 2; ++b) {
-    if (!r.positionInUse[5 + b]) continue;
-    const int y = 250 + 44 * static_cast<int>(b);
-    const Rect box{264, y + 17, 325, y + 42};
-    count(c, 265, y + 18, box, r.bondAmount[b]);
-    percent(c, 202, y + 27, {201, y + 17, 256, y + 42}, r.bondExpensesPercent[b], 5, 1);
-    cash(c, 265, y + 33, box, r.bondCash[b]);
-  }
-  fixedOrVariable(s);
-  accountFigure(c, r.accountAmount);
-  percent(c, 202, 348, {201, 338, 256, 363}, r.accountRatePercent, 5, 1);
-  c.setFont(FontId::font13);
-  figure(c, 522, 280, {521, 279, 589, 296}, r.whatIfVolatilityChange, 5, 0);
-  figure(c, 538, 310, {521, 309, 589, 326}, r.whatIfRateChange, 5, 1);
-  figure(c, 522, 340, {521, 339, 589, 356}, r.whatIfWeeks, 5, 0);
-  total(s, 368);
-  c.setFont(FontId::font13);
+  refreshCombinationCash(s.combination, ctx);
+  for (const ComboFieldRow& row : fieldTable)
+    if (shown(s, row)) drawRow(s, row);
+  total(s, s.finalOrActual == 1 ? 368 : 185);
+  s.canvas.setFont(FontId::font13);
 }
 
 }  // namespace qv

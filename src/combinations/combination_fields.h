@@ -1,5 +1,6 @@
 // The combination screen's mouse-stepped fields and the figures it draws after every
-// click. Every row of the field table whose area holds the click and whose condition
+// click, one row per field: its click area, limits and condition, the white box its
+// figure lies in (the frame one pixel outside), and how the figure is drawn. Every row of the field table whose area holds the click and whose condition
 // holds is applied, in table order, so two rows that touch (x = 200: the per-cent column
 // and the FIXED / VARIABLE cells) both take a click on their common edge.
 #pragma once
@@ -32,6 +33,18 @@ enum class ComboChange : std::uint8_t {
   setVariable,  // accountRateFixed = 0
 };
 
+// How a row's figure is drawn, black on white, clipped to the row's box.
+enum class ComboFigure : std::uint8_t {
+  count,         // font13, ending at the box's right edge (counts, the what-if settings)
+  percent,       // font13, ending before the "%" sign at x 243
+  account,       // the box cleared; from eight characters on in font11 two rows lower
+  fixedCell,     // the FIXED and VARIABLE cells: the chosen one black with yellow text
+  variableCell,
+};
+
+// Where the panels group the rows: the layout draws the frames of one group at a time.
+enum class ComboBlock : std::uint8_t { shares, position, account, whatIf };
+
 struct ComboFieldRow {
   // The member the row steps (nullptr for FIXED and VARIABLE).
   ComboValueRef (*member)(CombinationRecord&);
@@ -39,13 +52,24 @@ struct ComboFieldRow {
   ComboCondition condition = ComboCondition::always;
   int position = -1;  // the position whose positionInUse the condition reads
   ComboChange change = ComboChange::step;
+  ComboBlock block = ComboBlock::shares;
+  Rect box;  // the white field; its black frame lies one pixel outside
+  ComboFigure figure = ComboFigure::count;
+  int x = 0, y = 0, width = 0, decimals = 0;  // the figure's corner and format
+  // The cash line under a count, in font10 at (x, cashY): nullptr for none.
+  double (*cash)(const CombinationRecord&) = nullptr;
+  int cashY = 0;
 };
 
+// The rows in the order the screen draws them.
 std::span<const ComboFieldRow> combinationFieldTable();
 
-// Applies every matching row to the click at (mouseX, mouseY) with clickDirection and
-// stepSize. Returns the number of rows that took it.
-int applyCombinationClick(AppState& s);
+// The white fields with their black frames of one block (and, for ComboBlock::position,
+// one position), in table order.
+void drawCombinationFieldFrames(Canvas& c, ComboBlock block, int position = -1);
+
+// Applies every matching row to the click. Returns the number of rows that took it.
+int applyCombinationClick(AppState& s, const Click& click);
 
 // The toggle of the view, the cash figures (refreshCombinationCash) and every figure of
 // the screen for the current mode: counts, per cents, cash lines, the account with its

@@ -5,6 +5,7 @@
 #include "app/analysis_frame.h"
 #include "app/screen_layout.h"
 #include "combinations/combination_actions.h"
+#include "combinations/combination_fields.h"
 #include "engines/option_engine.h"
 #include "options/option_type_text.h"
 #include "ui/draw.h"
@@ -55,13 +56,6 @@ void fill(Canvas& c, Rgb colour, int x1, int y1, int x2, int y2) {
   c.filledBox(x1, y1, x2, y2);
 }
 
-// A white input field inside its black frame, the frame one pixel outside the field.
-void inputField(Canvas& c, int x1, int y1, int x2, int y2) {
-  fill(c, colour::white, x1, y1, x2, y2);
-  c.setPen(colour::black);
-  c.outlineBox(x1 - 1, y1 - 1, x2 + 1, y2 + 1);
-}
-
 // A number inside a label: never cut, its sign always kept.
 std::string num(double value, int width, int decimals) { return fittedNumber(value, width, decimals); }
 
@@ -73,8 +67,7 @@ std::string maturity(AppState& s, int day, int month, int year) {
 void drawShares(AppState& s) {
   Canvas& c = s.canvas;
   const OptionRecord& o = s.optionSlots[0];
-  inputField(c, 201, 7, 256, 32);
-  inputField(c, 264, 7, 325, 32);
+  drawCombinationFieldFrames(c, ComboBlock::shares);
   line(c, 4, 33, 328, 33);
   label(s, 5, 4, s.text(Combination::shares) + " " + o.securityName, 199);
   label(s, 5, 17, s.text(Warrant::underlying) + num(o.underlyingPrice, 6, 1), 133);
@@ -95,7 +88,7 @@ void drawOption(AppState& s, int j, const PositionFault& fault) {
   }
   line(c, 4, y0 + 49, 328, y0 + 49);
   if (fault.any()) return;
-  inputField(c, 264, y0 + 10, 325, y0 + 35);
+  drawCombinationFieldFrames(c, ComboBlock::position, j);
   label(s, 5, y0, s.text(optionTypeText(o.optionType)) + ": " + o.securityName, 199);
   label(s, 200, y0, num(o.warrantPrice, 7, 1), 262);
   detail(s, 5, y0 + 15, maturity(s, o.maturityDay, o.maturityMonth, o.maturityYear), 112);
@@ -118,8 +111,7 @@ void drawFuture(AppState& s, int k, const PositionFault& fault, bool inUse) {
     if (fault.noRemainingLife) label(s, 80, y + 17, s.text(Combination::noRemainingLife));
     return;
   }
-  inputField(c, 201, y + 3, 256, y + 28);
-  inputField(c, 264, y + 3, 325, y + 28);
+  drawCombinationFieldFrames(c, ComboBlock::position, 3 + k);
   label(s, 5, y, "Future: " + f.securityName + num(f.futurePrice, 7, 1), 199);
   detail(s, 5, y + 16, maturity(s, f.maturityDay, f.maturityMonth, f.maturityYear), 107);
   detail(s, 108, y + 16,
@@ -137,8 +129,7 @@ void drawBond(AppState& s, int b, bool inUse) {
     label(s, 5, y + 18, word + " " + std::to_string(b + 1) + " :  " + s.text(Combination::noRemainingLife));
     return;
   }
-  inputField(c, 201, y + 17, 256, y + 42);
-  inputField(c, 264, y + 17, 325, y + 42);
+  drawCombinationFieldFrames(c, ComboBlock::position, 5 + b);
   label(s, 5, y, word + ": " + r.securityName, 179);
   label(s, 180, y, num(r.bondPrice, 10, 2));
   detail(s, 5, y + 15, maturity(s, r.maturityDay, r.maturityMonth, r.maturityYear), 109);
@@ -153,13 +144,8 @@ void drawBond(AppState& s, int b, bool inUse) {
 
 void drawAccount(AppState& s) {
   Canvas& c = s.canvas;
-  fill(c, colour::white, 149, 338, 256, 363);
-  fill(c, colour::white, 264, 338, 325, 363);
+  drawCombinationFieldFrames(c, ComboBlock::account);
   line(c, 4, 364, 328, 364);
-  c.setPen(colour::black);
-  for (const Rect& b : {Rect{148, 337, 200, 351}, Rect{148, 351, 200, 364}, Rect{200, 337, 257, 364},
-                        Rect{263, 337, 326, 364}})
-    c.outlineBox(b);
   label(s, 5, 343, s.text(Combination::account), 147);
   percentSign(s, 243, 348);
   heading(s, 202, 338, s.text(Combination::interestCaption));
@@ -172,8 +158,7 @@ void drawWhatIfPanel(AppState& s) {
   c.setPen(colour::black);
   c.outlineBox(410, 254, 637, 399);
   c.outlineBox(411, 253, 637, 400);
-  for (const Rect& b : {Rect{520, 278, 590, 297}, Rect{520, 308, 590, 327}, Rect{520, 338, 590, 357}})
-    c.outlineBox(b);
+  drawCombinationFieldFrames(c, ComboBlock::whatIf);
   constexpr Label labels[] = {{415, 257, General::whatIfCalculations}, {415, 280, General::option},
                               {415, 310, General::interestRate}, {415, 340, General::lifePanel}};
   drawLabels(s, labels, FontId::font13);

@@ -60,16 +60,16 @@ void showFigures(AppState& s, ScreenState& st) {
 
 // The clicks the frame hands on: GO, RESTORE and the what-if GO, the view, the fields;
 // then every figure and the click pause.
-void onClick(AppState& s, ScreenState& st) {
-  const int x = s.mouseX, y = s.mouseY;
+void onClick(AppState& s, ScreenState& st, const Click& click) {
+  const int x = click.x, y = click.y;
   const auto hit = [&](const ButtonRect& b) { return b.face.containsStrict(x, y); };
   if (hit(comboGoButton)) runCombinationGo(s);
   if (s.finalOrActual == 1) {
     if (hit(calcButton(CalcButton::restore))) runCombinationRestore(s);
     if (hit(calcButton(CalcButton::whatIfGo))) runCombinationWhatIfGo(s);
   }
-  if (x > 410) handleCombinationViewClick(s);
-  applyCombinationClick(s);
+  if (x > 410) handleCombinationViewClick(s, click);
+  applyCombinationClick(s, click);
   refreshCombinationFields(s);
   st.figuresFresh = true;
   s.platform.pause(s.clickPause);
@@ -93,7 +93,10 @@ void runCombinationScreen(AppState& s) {
     drawCombinationView(s);
   };
   screen.showResults = [&] { showFigures(s, st); };
-  screen.onClick = [&] { onClick(s, st); };
+  screen.onClick = [&](const Click& click) {
+    onClick(s, st, click);
+    return stay;
+  };
   screen.modeSwitched = [&] {
     st.figuresFresh = false;
     switchMode(s, drawn);

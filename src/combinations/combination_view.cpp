@@ -218,16 +218,16 @@ void noteCombinationBreakevens(AppState& s) {
   s.combinationView.breakevens = findBreakevens(shown, s.combination.costBasis, priceStepOf(s));
 }
 
-void handleCombinationViewClick(AppState& s) {
-  if (!(s.mouseX > viewLeft)) return;
-  if (s.mouseY > scrollBandTop && s.mouseY < scrollBandBottom &&
+void handleCombinationViewClick(AppState& s, const Click& click) {
+  if (!(click.x > viewLeft)) return;
+  if (click.y > scrollBandTop && click.y < scrollBandBottom &&
       s.combinationView.combinationView == CombinationDisplay::table) {
     std::int16_t& first = s.combinationView.firstTableRow;
-    first = static_cast<std::int16_t>(std::clamp(first + s.clickDirection, 1, kCombinationRows - 1));
+    first = static_cast<std::int16_t>(std::clamp(first + click.direction, 1, kCombinationRows - 1));
     drawCombinationView(s);
   }
-  if (s.mouseY > toggleBandTop && s.mouseY < toggleBandBottom)
-    s.combinationView.combinationView = s.mouseX < toggleSplitX ? CombinationDisplay::table : CombinationDisplay::graph;
+  if (click.y > toggleBandTop && click.y < toggleBandBottom)
+    s.combinationView.combinationView = click.x < toggleSplitX ? CombinationDisplay::table : CombinationDisplay::graph;
 }
 
 void refreshCombinationToggle(AppState& s) {

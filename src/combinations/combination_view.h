@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/state.h"
+#include "ui/number_field.h"
 
 namespace qv {
 
@@ -18,7 +19,7 @@ void noteCombinationBreakevens(AppState& s);
 
 // A click with x > 410 on the combination screen: scrolls the table (5 < y < 220, table
 // shown) or chooses the table or the graph (223 < y < 244); other clicks do nothing.
-void handleCombinationViewClick(AppState& s);
+void handleCombinationViewClick(AppState& s, const Click& click);
 
 // Run first by every refresh of the combination's figures: when the chosen view is not
 // the one drawn, draws the toggle, clears the area and draws the view.

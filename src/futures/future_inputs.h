@@ -9,6 +9,7 @@
 
 #include "app/state.h"
 #include "engines/future_limits.h"
+#include "ui/click.h"
 #include "ui/field_table.h"
 
 namespace qv {
@@ -17,7 +18,8 @@ namespace qv {
 // (left < x < right, top < y < bottom), so a click on a zone's border changes nothing.
 using FutureFieldRow = FieldRow<FutureRecord, FutureCompute>;
 
-// Every stepped field of the screen, in the order of the screen's rows. The interest
+// Every stepped field of the screen, in the order of the screen's rows: the layout draws
+// their frames, the results their figures, and a click steps them, from this one table. The interest
 // rate counts only in compute mode 1, the future price only in mode 2.
 std::span<const FutureFieldRow> futureFieldTable();
 
@@ -26,12 +28,14 @@ enum class FutureZone : std::uint8_t { none, todayDate, securityName, fairValueT
 
 // The zone at (x, y), strict on every border; none where there is none.
 FutureZone futureZoneAt(int x, int y);
+// The zones with the frames the layout draws around them.
+std::span<const ZoneBox<FutureZone>> futureZoneTable();
 
-// Applies the click at (mouseX, mouseY) to the current future slot: steps and limits the
+// Applies the click to the current future slot: steps and limits the
 // field under it and sets its stale flag, picks the compute mode (a change sets
 // actualStale and redrawLabels), or opens the date or the name dialog, after which the
 // slot is stale and the screen is put back. Returns whether the click hit a field or zone.
-bool applyFutureClick(AppState& s);
+bool applyFutureClick(AppState& s, const Click& click);
 
 // "GO" of the input panel: the full valuation with its button pressed. When a mode-2
 // valuation returns the mode to 1 the compute tabs and labels are redrawn next.

@@ -26,9 +26,6 @@ constexpr BarColumn spotColumn{4, 76}, futureColumn{80, 80}, netColumn{160, 65};
 constexpr BarColumn lifeColumn{225, 67}, shortenedColumn{350, 70};  // " Years" at 292 and 420
 constexpr int nameX = 540;
 
-// The rate or price field: the figure from x 230 to the field's frame at 330.
-constexpr int rateX = 230, rateY = 235, rateRoom = 100;
-
 std::string todayText(const AppState& s) { return dateText(DateTime{s.todayYear, s.todayMonth, s.todayDay}); }
 
 // Clears a column of one text line before a text of varying width is drawn into it.
@@ -61,29 +58,11 @@ void modeLabels(AppState& s, const FutureRecord& r) {
 
 void inputValues(AppState& s, const FutureRecord& r) {
   Canvas& c = s.canvas;
+  drawFieldFigures<FutureRecord, FutureCompute>(c, futureFieldTable(), r, s.monthNames);
   c.setFont(FontId::font13);
-  c.setPen(colour::black);
-  c.setPaper(colour::white);
-  c.text(512, 310, formatNumber(r.whatIfInterestRate * 100, 7, 1));
-  // A price in mode 2 has no bound its format could hold; it keeps its digits in the field.
-  if (r.futureComputeMode == FutureCompute::interest) {
-    drawFigure(c, rateX, rateY, rateRoom, r.futurePrice, 7, 1, colour::black, colour::white);
-  } else {
-    clearColumn(c, rateX, rateY, rateRoom, colour::white);
-    c.setPen(colour::black);
-    c.text(rateX, rateY, formatNumber(r.interestRate * 100, 7, 1) + " % ");
-  }
-  c.text(85, 285, formatNumber(r.maturityDay, 5, 0) + "  ");
-  c.text(188, 285, s.monthNames[std::clamp<int>(r.maturityMonth, 0, 12)] + "  ");
-  c.text(255, 285, formatNumber(r.maturityYear, 5, 0) + "  ");
-  c.text(163, 335, formatNumber(r.expensesFixed, 5, 0));
-  c.text(242, 335, formatNumber(r.expensesMinimum, 5, 0));
-  c.text(95, 335, formatNumber(r.expensesPercent, 5, 1) + "  ");
   c.text(92, 95, todayText(s));
   c.text(215, 95, std::string(28, ' '));
   c.text(215, 95, r.securityName);
-  c.text(230, 130, formatNumber(r.spotPrice, 7, 1));
-  c.text(230, 165, formatNumber(r.discountPercent, 7, 1) + " % ");
 }
 
 // Yellow on black; every figure stays in its column whatever its size.

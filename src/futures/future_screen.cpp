@@ -30,12 +30,6 @@ constexpr Label hints[] = {
     {166, 113, General::optionalInput}, {3, 335, General::inputCaption}, {3, 344, General::optionalCaption},
     {416, 298, General::shorteningInWeeks}, {416, 328, General::expectedValue},
 };
-constexpr Rect fieldFrames[] = {
-    {90, 92, 165, 112},   {210, 92, 330, 112},  {210, 127, 330, 147}, {210, 162, 330, 182},
-    {120, 197, 220, 217}, {230, 197, 330, 217}, {210, 232, 330, 252}, {80, 282, 160, 302},
-    {160, 282, 240, 302}, {240, 282, 320, 302}, {80, 333, 160, 353},  {160, 333, 240, 353},
-    {240, 333, 320, 353}, {510, 277, 580, 297}, {510, 307, 580, 327},
-};
 // " Years" after the two lives on the results bar.
 constexpr int yearsX[] = {292, 420};
 
@@ -48,7 +42,8 @@ void drawLayout(AppState& s) {
   drawLabels(s, hints, FontId::font10);
   drawExpenseUnits(s);
   c.setFont(FontId::font13);
-  drawFrames(c, fieldFrames);
+  outlineFrames(c, futureFieldTable());
+  outlineFrames(c, futureZoneTable());
 }
 
 // Each event starts from the settlement date: the life shown and used is today's.
@@ -71,7 +66,10 @@ void runFutureScreen(AppState& s) {
   screen.lastSlot = &s.lastFutureScreenSlot;
   screen.drawLayout = [&s] { drawLayout(s); };
   screen.showResults = [&s] { showResults(s); };
-  screen.onClick = [&s] { applyFutureClick(s); };
+  screen.onClick = [&s](const Click& click) {
+    applyFutureClick(s, click);
+    return stay;
+  };
   screen.actualGo = [&s] { futureGo(s); };
   screen.restore = [&s] { futureRestore(s); };
   screen.whatIfGo = [&s] { futureWhatIfGo(s); };

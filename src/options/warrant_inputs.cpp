@@ -22,58 +22,74 @@ using I = Increment;
 
 namespace L = optionLimits;
 
-constexpr NumberField field(int top, int bottom, std::initializer_list<FieldZone> zones,
-                            InputRange range) {
-  return fieldGeometry(top, bottom, zones, range);
-}
-constexpr NumberField field(int top, int bottom, std::initializer_list<FieldZone> zones,
-                            double lower, double upper) {
-  return fieldGeometry(top, bottom, zones, InputRange{lower, upper});
-}
-
 constexpr auto actual = &OptionRecord::actualStale;
 constexpr auto whatIf = &OptionRecord::whatIfStale;
 
-// Zones in the screen's inclusive pixel ranges.
+// Each field's frame, click band and zones (inclusive pixel ranges), limits and figure.
+// The band is the frame's rows, border lines included, except for the expenses, whose
+// band ends two rows above their frame's bottom line.
+constexpr Rect rateFrame{250, 92, 330, 112}, underlyingFrame{90, 127, 165, 147},
+    dividendFrame{250, 127, 330, 147}, warrantFrame{90, 162, 165, 182}, strikeFrame{90, 232, 165, 252},
+    assetsFrame{220, 232, 330, 252}, dayFrame{80, 283, 160, 303}, monthFrame{160, 283, 240, 303},
+    yearFrame{240, 283, 320, 303}, expensesPercentFrame{80, 333, 160, 353},
+    expensesFixedFrame{160, 333, 240, 353}, expensesMinimumFrame{240, 333, 320, 353},
+    whatIfVolatilityFrame{520, 277, 590, 297}, whatIfRateFrame{520, 307, 590, 327},
+    whatIfWeeksFrame{520, 337, 590, 357};
+constexpr int expensesTop = 333, expensesBandBottom = 351;
+
 const std::array<WarrantFieldRow, 15> fieldTable = {{
-    {&OptionRecord::interestRate,
-     field(92, 112, {{251, 295, I::unit}, {297, 329, I::tenths}}, L::interestRate), FieldLimit::clamp, actual},
-    {&OptionRecord::underlyingPrice,
-     field(127, 147, {{91, 139, I::step}, {141, 164, I::tenths}}, L::underlyingPrice), FieldLimit::clamp, actual},
-    {&OptionRecord::dividend,
-     field(127, 147, {{251, 287, I::step}, {289, 299, I::tenths}, {301, 329, I::hundredths}}, L::dividend),
-     FieldLimit::clamp, actual},
-    {&OptionRecord::warrantPrice,
-     field(162, 182, {{91, 139, I::step}, {141, 164, I::tenths}}, L::warrantPrice),
-     FieldLimit::clamp, actual},
-    {&OptionRecord::strikePrice,
-     field(232, 252, {{91, 139, I::step}, {141, 164, I::tenths}}, L::strikePrice),
-     FieldLimit::clamp, actual},
-    {&OptionRecord::assetsPerWarrant,
-     field(232, 252, {{211, 279, I::step}, {281, 289, I::tenths}, {290, 329, I::hundredths}}, L::assetsPerWarrant),
-     FieldLimit::clamp, actual},
-    {&OptionRecord::maturityDay, field(283, 303, {{81, 159, I::unit}}, 1, 31), FieldLimit::wrap, actual},
-    {&OptionRecord::maturityMonth, field(283, 303, {{161, 239, I::unit}}, 1, 12), FieldLimit::wrap, actual},
-    {&OptionRecord::maturityYear, field(283, 303, {{241, 319, I::unit}}, 0, 2200),
-     FieldLimit::fromThisYear, actual},
-    {&OptionRecord::expensesPercent, field(333, 351, {{81, 159, I::tenths}}, L::expensesPercent), FieldLimit::clamp,
-     actual},
-    {&OptionRecord::expensesFixed, field(333, 351, {{161, 239, I::step}}, L::expensesAmount), FieldLimit::clamp,
-     actual},
-    {&OptionRecord::expensesMinimum, field(333, 351, {{241, 319, I::step}}, L::expensesAmount), FieldLimit::clamp,
-     actual},
-    {&OptionRecord::whatIfVolatility, field(277, 297, {{521, 589, I::step}}, 0, 200), FieldLimit::clamp,
-     whatIf},
-    {&OptionRecord::whatIfInterestRate,
-     field(307, 327, {{521, 564, I::unit}, {565, 589, I::tenths}}, L::interestRate), FieldLimit::clamp, whatIf},
-    {&OptionRecord::whatIfWeeks, field(337, 357, {{521, 589, I::step}}, 0, 32767), FieldLimit::lifeShortening,
-     whatIf, 52},
+    {&OptionRecord::interestRate, rateFrame,
+     fieldIn(rateFrame, {{251, 295, I::unit}, {297, 329, I::tenths}}, L::interestRate),
+     fixedFigure(271, 95, 5, 1, " %"), FieldLimit::clamp, actual},
+    {&OptionRecord::underlyingPrice, underlyingFrame,
+     fieldIn(underlyingFrame, {{91, 139, I::step}, {141, 164, I::tenths}}, L::underlyingPrice),
+     fixedFigure(97, 130, 7, 1), FieldLimit::clamp, actual},
+    {&OptionRecord::dividend, dividendFrame,
+     fieldIn(dividendFrame, {{251, 287, I::step}, {289, 299, I::tenths}, {301, 329, I::hundredths}}, L::dividend),
+     fixedFigure(255, 130, 7, 2), FieldLimit::clamp, actual},
+    {&OptionRecord::warrantPrice, warrantFrame,
+     fieldIn(warrantFrame, {{91, 139, I::step}, {141, 164, I::tenths}}, L::warrantPrice),
+     fixedFigure(97, 165, 7, 1), FieldLimit::clamp, actual},
+    {&OptionRecord::strikePrice, strikeFrame,
+     fieldIn(strikeFrame, {{91, 139, I::step}, {141, 164, I::tenths}}, L::strikePrice),
+     fixedFigure(97, 235, 7, 1), FieldLimit::clamp, actual},
+    {&OptionRecord::assetsPerWarrant, assetsFrame,
+     fieldIn(assetsFrame, {{211, 279, I::step}, {281, 289, I::tenths}, {290, 329, I::hundredths}},
+             L::assetsPerWarrant),
+     fixedFigure(237, 235, 8, 2), FieldLimit::clamp, actual},
+    {&OptionRecord::maturityDay, dayFrame, fieldIn(dayFrame, {{81, 159, I::unit}}, {1, 31}),
+     fixedFigure(85, 285, 5, 0), FieldLimit::wrap, actual},
+    {&OptionRecord::maturityMonth, monthFrame, fieldIn(monthFrame, {{161, 239, I::unit}}, {1, 12}),
+     monthFigure(188, 285), FieldLimit::wrap, actual},
+    {&OptionRecord::maturityYear, yearFrame, fieldIn(yearFrame, {{241, 319, I::unit}}, {0, 2200}),
+     fixedFigure(255, 285, 5, 0), FieldLimit::fromThisYear, actual},
+    {&OptionRecord::expensesPercent, expensesPercentFrame,
+     fieldGeometry(expensesTop, expensesBandBottom, {{81, 159, I::tenths}}, L::expensesPercent),
+     fixedFigure(95, 335, 5, 1), FieldLimit::clamp, actual},
+    {&OptionRecord::expensesFixed, expensesFixedFrame,
+     fieldGeometry(expensesTop, expensesBandBottom, {{161, 239, I::step}}, L::expensesAmount),
+     fixedFigure(163, 335, 5, 0), FieldLimit::clamp, actual},
+    {&OptionRecord::expensesMinimum, expensesMinimumFrame,
+     fieldGeometry(expensesTop, expensesBandBottom, {{241, 319, I::step}}, L::expensesAmount),
+     fixedFigure(242, 335, 5, 0), FieldLimit::clamp, actual},
+    {&OptionRecord::whatIfVolatility, whatIfVolatilityFrame,
+     fieldIn(whatIfVolatilityFrame, {{521, 589, I::step}}, {0, 200}), fixedFigure(522, 280, 5, 0),
+     FieldLimit::clamp, whatIf},
+    {&OptionRecord::whatIfInterestRate, whatIfRateFrame,
+     fieldIn(whatIfRateFrame, {{521, 564, I::unit}, {565, 589, I::tenths}}, L::interestRate),
+     fixedFigure(538, 310, 5, 1), FieldLimit::clamp, whatIf},
+    // The figure is the shortening box's, drawn with its warning colours.
+    {&OptionRecord::whatIfWeeks, whatIfWeeksFrame, fieldIn(whatIfWeeksFrame, {{521, 589, I::step}}, {0, 32767}),
+     {}, FieldLimit::lifeShortening, whatIf, 52},
 }};
 
+// The dialog fields and the type buttons.
 constexpr ZoneBox<WarrantZone> zoneTable[] = {
-    {WarrantZone::todayDate, {91, 92, 164, 112}},    {WarrantZone::securityName, {211, 162, 329, 182}},
-    {WarrantZone::call, {11, 197, 109, 217}},        {WarrantZone::americanPut, {121, 197, 219, 217}},
-    {WarrantZone::europeanPut, {231, 197, 329, 217}},
+    zoneInFrame(WarrantZone::todayDate, {90, 92, 165, 112}),
+    zoneInFrame(WarrantZone::securityName, {210, 162, 330, 182}),
+    zoneInFrame(WarrantZone::call, {10, 197, 110, 217}),
+    zoneInFrame(WarrantZone::americanPut, {120, 197, 220, 217}),
+    zoneInFrame(WarrantZone::europeanPut, {230, 197, 330, 217}),
 };
 
 // Interest rate in % to the engine's tenths of a per cent, halves to even.
@@ -82,16 +98,16 @@ std::int32_t rateInTenths(double percent) { return saturateRound<std::int32_t>(p
 }  // namespace
 
 std::span<const WarrantFieldRow> warrantFieldTable() { return fieldTable; }
+std::span<const ZoneBox<WarrantZone>> warrantZoneTable() { return zoneTable; }
 
 WarrantZone warrantZoneAt(int x, int y) { return zoneAt(zoneTable, x, y, WarrantZone::none); }
 
-bool applyWarrantClick(AppState& s) {
+bool applyWarrantClick(AppState& s, const Click& click) {
   OptionRecord& r = currentOption(s);
-  const Click click{s.mouseX, s.mouseY, s.clickDirection, s.stepSize};
   if (applyFieldTable<OptionRecord>(fieldTable, r, click, s.todayYear)) return true;
 
   OptionType type{};
-  switch (warrantZoneAt(s.mouseX, s.mouseY)) {
+  switch (warrantZoneAt(click.x, click.y)) {
     case WarrantZone::none: return false;
     case WarrantZone::todayDate:
       openDateField(s);

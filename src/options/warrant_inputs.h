@@ -9,6 +9,7 @@
 
 #include "app/state.h"
 #include "engines/option_limits.h"
+#include "ui/click.h"
 #include "ui/field_table.h"
 
 namespace qv {
@@ -17,7 +18,9 @@ namespace qv {
 // (left < x < right, top < y < bottom), so a click on a zone's border changes nothing.
 using WarrantFieldRow = FieldRow<OptionRecord>;
 
-// Every stepped field of the screen, in the order of the screen's rows.
+// Every stepped field of the screen, in the order of the screen's rows: the layout
+// draws their frames, the results their figures, and a click steps them, from this one
+// table.
 std::span<const WarrantFieldRow> warrantFieldTable();
 
 // The highest warrant price and strike.
@@ -28,13 +31,15 @@ enum class WarrantZone : std::uint8_t { none, todayDate, securityName, call, ame
 
 // The zone at (x, y), strict on every border; none where there is none.
 WarrantZone warrantZoneAt(int x, int y);
+// The zones with the frames the layout draws around them.
+std::span<const ZoneBox<WarrantZone>> warrantZoneTable();
 
-// Applies the click at (mouseX, mouseY) to the current option slot: steps and limits the
+// Applies the click to the current option slot: steps and limits the
 // field under it and sets the field's stale flag, picks the option type (actualStale; the
 // type buttons are redrawn only when the type changed), or opens the date dialog or the
 // name dialog and then puts the screen back from moduleScreen (nothing becomes stale).
 // Returns whether the click hit a field or zone.
-bool applyWarrantClick(AppState& s);
+bool applyWarrantClick(AppState& s, const Click& click);
 
 // The "GO" of the input box: values the current slot in implied mode at the market
 // interest rate (rounded to tenths of a per cent, halves to even), copies the results,

@@ -92,26 +92,10 @@ std::string todayText(const AppState& s) {
 // The inputs, black on white; their limits keep every figure inside its width.
 void inputValues(AppState& s, const OptionRecord& r) {
   Canvas& c = s.canvas;
-  c.setFont(FontId::font13);
-  c.setPen(colour::black);
-  c.setPaper(colour::white);
-  c.text(92, 95, todayText(s));
-  c.text(271, 95, formatNumber(r.interestRate, 5, 1) + " %");
-  c.text(97, 130, formatNumber(r.underlyingPrice, 7, 1));
-  c.text(255, 130, formatNumber(r.dividend, 7, 2));
-  c.text(97, 165, formatNumber(r.warrantPrice, 7, 1));
+  drawText(c, 92, 95, todayText(s), FontId::font13, colour::black, colour::white);
+  drawFieldFigures<OptionRecord>(c, warrantFieldTable(), r, s.monthNames);
   c.text(216, 165, std::string(28, ' '));
   c.text(215, 165, r.securityName);
-  c.text(97, 235, formatNumber(r.strikePrice, 7, 1));
-  c.text(237, 235, formatNumber(r.assetsPerWarrant, 8, 2));
-  c.text(85, 285, formatNumber(r.maturityDay, 5, 0));
-  c.text(188, 285, s.monthNames[std::clamp<int>(r.maturityMonth, 0, 12)]);
-  c.text(255, 285, formatNumber(r.maturityYear, 5, 0));
-  c.text(95, 335, formatNumber(r.expensesPercent, 5, 1));
-  c.text(163, 335, formatNumber(r.expensesFixed, 5, 0));
-  c.text(242, 335, formatNumber(r.expensesMinimum, 5, 0));
-  c.text(522, 280, formatNumber(r.whatIfVolatility, 5, 0));
-  c.text(538, 310, formatNumber(r.whatIfInterestRate, 5, 1));
 }
 
 }  // namespace

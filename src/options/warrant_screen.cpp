@@ -44,13 +44,6 @@ constexpr Label captions[] = {
     {416, 193, General::yearlyAmount}, {416, 223, General::yearlyAmount}, {416, 298, General::expectedValue},
     {416, 328, General::expectedValue}, {416, 358, General::shorteningInWeeks},
 };
-constexpr Rect fieldFrames[] = {
-    {90, 92, 165, 112},   {250, 92, 330, 112},  {90, 127, 165, 147},  {250, 127, 330, 147},
-    {90, 162, 165, 182},  {210, 162, 330, 182}, {10, 197, 110, 217},  {120, 197, 220, 217},
-    {230, 197, 330, 217}, {90, 232, 165, 252},  {220, 232, 330, 252}, {80, 283, 160, 303},
-    {160, 283, 240, 303}, {240, 283, 320, 303}, {80, 333, 160, 353},  {160, 333, 240, 353},
-    {240, 333, 320, 353}, {520, 277, 590, 297}, {520, 307, 590, 327}, {520, 337, 590, 357},
-};
 constexpr Rect resultBoxes[] = {
     {520, 83, 590, 103}, {520, 113, 590, 133}, {520, 143, 590, 163}, {520, 174, 590, 194},
     {520, 204, 590, 224},
@@ -65,7 +58,8 @@ void drawLayout(AppState& s) {
   drawExpenseUnits(s);
   c.setFont(FontId::font13);
 
-  drawFrames(c, fieldFrames);
+  outlineFrames(c, warrantFieldTable());
+  outlineFrames(c, warrantZoneTable());
   drawBlackBoxes(c, resultBoxes);
 }
 
@@ -81,7 +75,10 @@ void runWarrantScreen(AppState& s) {
   screen.lastSlot = &s.lastWarrantSlot;
   screen.drawLayout = [&s] { drawLayout(s); };
   screen.showResults = [&s] { showWarrantResults(s); };
-  screen.onClick = [&s] { applyWarrantClick(s); };
+  screen.onClick = [&s](const Click& click) {
+    applyWarrantClick(s, click);
+    return stay;
+  };
   screen.actualGo = [&s] { computeActualValues(s); };
   screen.restore = [&s] { restoreWhatIfInputs(s); };
   screen.whatIfGo = [&s] { computeWhatIfValues(s); };

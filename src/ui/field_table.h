@@ -1,15 +1,21 @@
 // A screen's mouse-stepped fields as one table of rows over its record: each row names
-// the member it steps, its band and zones (NumberField), how it is forced back into its
-// limits, the stale flag a change sets, and the compute mode it belongs to.
+// the member it steps, the frame drawn around it, its band and zones (NumberField), the
+// figure it shows, how it is forced back into its limits, the stale flag a change sets,
+// and the compute mode it belongs to. The screen draws its frames and figures and
+// applies its clicks from the same rows.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <type_traits>
 #include <variant>
 
 #include "common/input_range.h"
+#include "common/rect.h"
 #include "common/saturate.h"
+#include "platform/canvas.h"
+#include "ui/field_figure.h"
 #include "ui/number_field.h"
 
 namespace qv {
@@ -40,17 +46,50 @@ constexpr NumberField fieldGeometry(int top, int bottom, std::initializer_list<F
   return f;
 }
 
+// The same with the band given by a frame: the click band is the frame's rows, its
+// border lines included.
+constexpr NumberField fieldIn(const Rect& frame, std::initializer_list<FieldZone> zones, InputRange range,
+                              double scale = 1) {
+  return fieldGeometry(frame.top, frame.bottom, zones, range, scale);
+}
+
 template <typename Record, typename Mode = std::uint8_t>
 struct FieldRow {
   std::variant<double Record::*, std::int16_t Record::*, std::int32_t Record::*> value;
+  Rect frame;  // the black outline drawn with the screen's layout
   NumberField geometry;
+  FieldFigure figure;
   FieldLimit limit = FieldLimit::clamp;
   std::uint8_t Record::*stale = nullptr;  // actualStale or whatIfStale
   int unitsPerYear = 0;                   // lifeShortening: 52 weeks or 12 months
   // The row counts only while record.*mode equals modeValue (nullptr: always).
   Mode Record::*mode = nullptr;
   Mode modeValue{};
+
+  // Whether the row counts for the record's compute mode.
+  bool counts(const Record& r) const { return !mode || r.*mode == modeValue; }
 };
+
+// Black outlines of the rows' frames (FieldRow or ZoneBox); a row without a frame (an
+// empty Rect) draws none, and rows of both compute modes share theirs.
+template <typename Row>
+void outlineFrames(Canvas& c, std::span<const Row> rows) {
+  c.setPenWidth(1);
+  c.setPen(colour::black);
+  for (const Row& row : rows)
+    if (row.frame.right > row.frame.left) c.outlineBox(row.frame);
+}
+
+// The figures of the rows that count for the record's compute mode, in table order.
+template <typename Record, typename Mode = std::uint8_t>
+void drawFieldFigures(Canvas& c, std::type_identity_t<std::span<const FieldRow<Record, Mode>>> rows,
+                      const Record& r, std::span<const std::string> monthNames) {
+  for (const FieldRow<Record, Mode>& row : rows) {
+    if (!row.counts(r)) continue;
+    const double v = std::visit([&](auto member) { return static_cast<double>(r.*member); }, row.value);
+    drawFieldFigure(c, row.figure, v, monthNames);
+  }
+}
 
 // Applies a click to the first row whose band and zone it hits (rows of another compute
 // mode are passed over): steps and limits the member and sets its stale flag. Returns
@@ -59,7 +98,7 @@ template <typename Record, typename Mode = std::uint8_t>
 bool applyFieldTable(std::type_identity_t<std::span<const FieldRow<Record, Mode>>> rows, Record& r,
                      const Click& click, int todayYear) {
   for (const FieldRow<Record, Mode>& row : rows) {
-    if (row.mode && r.*row.mode != row.modeValue) continue;
+    if (!row.counts(r)) continue;
     NumberField bounds = row.geometry;
     if (row.limit == FieldLimit::wrap) {
       bounds.lower = -1e6;

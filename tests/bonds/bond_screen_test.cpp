@@ -38,8 +38,7 @@ class BondScreenTest : public test::ScriptedAppTest {
   BondRecord& bond() { return currentBond(*s); }
 
   bool click(int x, int y, int direction = 1) {
-    test::setClick(*s, x, y, direction);
-    return applyBondClick(*s);
+    return applyBondClick(*s, test::clickAt(*s, x, y, direction));
   }
 
   // The hand-worked bond: redemption 100, coupon 7, ten years (15.06.2036).

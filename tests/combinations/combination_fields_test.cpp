@@ -116,10 +116,7 @@ TEST_F(CombinationScreenTest, FieldTableRows) {
     s->finalOrActual = k.mode;
     s->stepSize = k.step;
     k.prepare(s->combination);
-    s->mouseX = static_cast<std::int16_t>(k.x);
-    s->mouseY = static_cast<std::int16_t>(k.y);
-    s->clickDirection = static_cast<std::int16_t>(k.direction);
-    EXPECT_EQ(applyCombinationClick(*s), k.rowsApplied);
+    EXPECT_EQ(applyCombinationClick(*s, test::clickAt(*s, k.x, k.y, k.direction)), k.rowsApplied);
     EXPECT_DOUBLE_EQ(k.read(s->combination), k.expected);
   }
 }
@@ -128,12 +125,9 @@ TEST_F(CombinationScreenTest, PositionOutOfUseTakesNoClick) {
   s->combination.positionInUse = {1, 0, 1, 0, 1, 0, 1};
   s->finalOrActual = 1;
   s->stepSize = 1;
-  s->clickDirection = 1;
   for (const auto& [x, y] : {std::pair{290, 100}, std::pair{290, 200}, std::pair{230, 200}, std::pair{290, 280},
                              std::pair{230, 280}}) {
-    s->mouseX = static_cast<std::int16_t>(x);
-    s->mouseY = static_cast<std::int16_t>(y);
-    EXPECT_EQ(applyCombinationClick(*s), 0) << x << "," << y;
+    EXPECT_EQ(applyCombinationClick(*s, test::clickAt(*s, x, y)), 0) << x << "," << y;
   }
   EXPECT_EQ(s->combination.optionCount[1], 0);
   EXPECT_EQ(s->combination.futureCount[0], 0);

@@ -91,8 +91,7 @@ class CombinationView : public ScriptedAppTest {
   }
 
   void click(int x, int y, int direction = 1) {
-    setClick(*s, x, y, direction);
-    handleCombinationViewClick(*s);
+    handleCombinationViewClick(*s, clickAt(*s, x, y, direction));
   }
 
   // The view as the screen shows it on entry.

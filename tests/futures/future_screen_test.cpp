@@ -27,8 +27,7 @@ class FutureScreenTest : public test::ScriptedAppTest {
   FutureRecord& rec() { return s->futureSlots[s->currentFutureSlot]; }
 
   bool click(int x, int y, int direction = 1) {
-    test::setClick(*s, x, y, direction);
-    return applyFutureClick(*s);
+    return applyFutureClick(*s, test::clickAt(*s, x, y, direction));
   }
 };
 

@@ -48,8 +48,7 @@ class WarrantInputsTest : public test::ScriptedAppTest {
   OptionRecord& rec() { return s->optionSlots[s->currentOptionSlot]; }
 
   bool click(int x, int y, int direction = 1) {
-    test::setClick(*s, x, y, direction);
-    return applyWarrantClick(*s);
+    return applyWarrantClick(*s, test::clickAt(*s, x, y, direction));
   }
 
   // The worked call: maturity six months ahead (15 December), defaults otherwise.

@@ -14,6 +14,7 @@
 
 #include "app/print_frame.h"
 #include "app/state.h"
+#include "ui/number_field.h"
 #include "bonds/bond_printout.h"
 #include "combinations/combination_printout.h"
 #include "futures/future_printout.h"
@@ -58,6 +59,12 @@ inline void setClick(AppState& s, int x, int y, int direction) {
   s.mouseX = static_cast<std::int16_t>(x);
   s.mouseY = static_cast<std::int16_t>(y);
   s.clickDirection = static_cast<std::int16_t>(direction);
+}
+
+// A click at (x, y) as the analysis frame hands it to a screen, with the STEP selector's
+// value; direction 1 for the left button, -1 for the right.
+inline Click clickAt(const AppState& s, int x, int y, int direction = 1) {
+  return Click{x, y, direction, s.stepSize};
 }
 
 // The text visible with its top-left corner at (x, y), as drawn; nullopt when none. The
