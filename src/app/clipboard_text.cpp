@@ -2,28 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-
-#include "app/print_frame.h"
+#include <vector>
 
 namespace qv {
 
 namespace {
-
-// A print job that only keeps what is placed on its pages; a later page's lines come
-// after the earlier page's.
-class RecordingJob final : public PrintJob {
- public:
-  bool start(const std::string&, const PrinterFont&, int) override { return true; }
-  void text(int x, int y, const std::string& utf8) override { page.push_back({x, top_ + y, utf8}); }
-  void newPage() override { top_ += pageHeightDots; }
-  void endPage() override {}
-  void endJob() override {}
-
-  std::vector<PagePlacement> page;
-
- private:
-  int top_ = 0;
-};
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -38,10 +21,6 @@ bool startsFigure(const std::string& w) {
 // The day of a printed date, "15.".
 bool isDay(const std::string& w) {
   return w.size() >= 2 && w.back() == '.' && std::all_of(w.begin(), w.end() - 1, isDigit);
-}
-
-bool isRule(const std::string& t) {
-  return t.find_first_not_of("-= ") == std::string::npos;
 }
 
 struct Token {
@@ -150,34 +129,24 @@ void appendCells(std::string& out, std::vector<Cell> cells) {
 
 }  // namespace
 
-std::string pageText(std::vector<PagePlacement> page) {
-  std::stable_sort(page.begin(), page.end(), [](const PagePlacement& a, const PagePlacement& b) {
-    return a.y != b.y ? a.y < b.y : a.x < b.x;
-  });
+std::string clipboardText(const PrintRows& rows) {
   std::string out;
-  std::vector<Cell> line;
-  for (std::size_t i = 0; i < page.size(); ++i) {
-    if (!isRule(page[i].text)) {
-      std::vector<Cell> cells = cellsOf(page[i].text);
-      line.insert(line.end(), cells.begin(), cells.end());
+  for (const PrintRow& row : rows.rows()) {
+    if (row.kind == RowKind::rule) continue;
+    std::vector<Cell> line;
+    for (const PrintField& field : row.fields) {
+      for (const PrintText& t : field.texts) {
+        std::vector<Cell> cells = cellsOf(printedText(t));
+        line.insert(line.end(), cells.begin(), cells.end());
+      }
     }
-    if (i + 1 == page.size() || page[i + 1].y != page[i].y) {
-      appendCells(out, std::move(line));
-      line.clear();
-    }
+    appendCells(out, std::move(line));
   }
   return out;
 }
 
-std::string clipboardText(AppState& s, const PrintSource& source) {
-  if (!source.printout) return {};
-  RecordingJob job;
-  job.start(source.jobName ? source.jobName(s) : std::string(), s.printerFont,
-            s.printerFont.height * job.verticalDpi() / 72);
-  source.printout(s, job);
-  job.endPage();
-  job.endJob();
-  return pageText(std::move(job.page));
+std::string clipboardText(const AppState& s, const PrintSource& source) {
+  return source.rows ? clipboardText(source.rows(s)) : std::string();
 }
 
 }  // namespace qv

@@ -34,7 +34,7 @@ void printTable(AppState& s, const PrintSource& source) {
     alertOk(s, AlertIcon::exclamation, s.text(General::printerFailed));
     return;
   }
-  if (source.printout) source.printout(s, *job);
+  if (source.rows) putRows(*job, source.rows(s));
   job->endPage();
   job->endJob();
 }

@@ -4,18 +4,19 @@
 
 #include <string>
 
+#include "app/printout_rows.h"
 #include "app/state.h"
 #include "platform/platform.h"
 
 namespace qv {
 
-// Draws a screen's table onto the page with texts at fixed 300 dpi positions.
-using Printout = void (*)(AppState& s, PrintJob& page);
+// A screen's table as rows at fixed 300 dpi positions, from the state as it stands.
+using Printout = PrintRows (*)(const AppState& s);
 
-// What PRINT prints for a screen, handed in by the screen: its printout (nullptr prints
-// an empty page) and the name of its print job.
+// What PRINT prints for a screen, handed in by the screen: its printout's rows (nullptr
+// prints an empty page and copies no text) and the name of its print job.
 struct PrintSource {
-  Printout printout = nullptr;
+  Printout rows = nullptr;
   std::string (*jobName)(const AppState& s) = nullptr;
 };
 

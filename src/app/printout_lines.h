@@ -1,12 +1,14 @@
-// Lines the printouts of the warrant, bond and future tables share: the heading with
-// the security and today's date, the rule of dashes, the maturity date and the basis
-// of the table. Positions are 300 dpi dots on the printable page.
+// Rows the printouts share: the heading with the security and today's date, the rule of
+// dashes, the maturity date and the expenses line, and the words a printout reads beside
+// its record. Positions are 300 dpi dots on the printable page.
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "app/catalogue.h"
+#include "app/printout_rows.h"
 #include "app/state.h"
-#include "platform/platform.h"
 
 namespace qv {
 
@@ -14,21 +16,28 @@ namespace qv {
 inline constexpr int printLeftLabel = 200, printLeftValue = 700;
 inline constexpr int printRightLabel = 1350, printRightValue = 1900;
 
-// Where a part of the given height goes that would start at y: at y when it ends on the
-// page, else at the top of a new page (the heading's line).
-int keepOnPage(PrintJob& page, int y, int height);
+// What a printout reads besides its records: the texts of the language, the month names
+// as the screens show them and today's date.
+struct PrintWords {
+  const Catalogue& texts;
+  const std::array<std::string, 13>& monthNames;
+  DateTime today;
+
+  const std::string& operator()(TextId id) const { return texts.text(id); }
+};
+PrintWords printWords(const AppState& s);
 
 // The rule of 139 minus signs at (200, y).
-void printRule(PrintJob& page, int y);
+void printRule(PrintRows& rows, int y);
 
 // Title (kind + ": " + name) at (200, 100), today's date at (1350, 100), the rule at 150.
-void printHeading(const AppState& s, PrintJob& page, const std::string& kind, const std::string& name);
+void printHeading(PrintRows& rows, const PrintWords& w, const std::string& kind, const std::string& name);
 
 // A maturity date as "dd. Month yyyy" (day 5 wide, year 4 wide, month name as the
 // screens show it; a month out of range gives no name).
-std::string printedDate(const AppState& s, int day, int month, int year);
+std::string printedDate(const PrintWords& w, int day, int month, int year);
 
-// The expenses line at y (per cent, fixed, minimum), only when any of them is set.
-void printExpenses(const AppState& s, PrintJob& page, int y, double percent, int fixed, int minimum);
+// The expenses row at y (per cent, fixed, minimum), only when any of them is set.
+void printExpenses(PrintRows& rows, const PrintWords& w, int y, double percent, int fixed, int minimum);
 
 }  // namespace qv

@@ -8,7 +8,6 @@
 #include "common/saturate.h"
 #include "engines/bond_engine.h"
 #include "engines/bond_limits.h"
-#include "ui/figures.h"
 
 namespace qv {
 
@@ -29,74 +28,78 @@ double percentOf(double fraction) { return roundToDecimals(fraction * 100, bondL
 
 }  // namespace
 
-void printBond(AppState& s, PrintJob& page) {
-  const BondRecord& r = s.bondSlots[s.currentBondSlot % 3];
-  const auto text = [&](TextId id) -> const std::string& { return s.text(id); };
-  const auto put = [&](int x, int y, const std::string& t) { page.text(x, y, t); };
+PrintRows bondRows(const BondRecord& r, const PrintWords& text) {
+  PrintRows rows;
   const bool yield = r.bondComputeMode == BondCompute::yield;
 
-  printHeading(s, page, text(Bond::bond), r.securityName);
+  printHeading(rows, text, text(Bond::bond), r.securityName);
 
   // Inputs.
-  put(printLeftLabel, 200, text(Bond::redemption));
-  put(printLeftValue, 200, fittedFixed(r.redemption, 7, 1));
-  put(printRightLabel, 200, text(Bond::couponPerYear));
-  put(printRightValue, 200, fittedFixed(r.couponPerYear, 9, 2));
-  put(printLeftLabel, 260, text(General::maturityDate));
-  put(printLeftValue, 260, printedDate(s, r.maturityDay, r.maturityMonth, r.maturityYear));
+  rows.row(200);
+  rows.field(printLeftLabel, text(Bond::redemption), printLeftValue, fixed(r.redemption, 7, 1));
+  rows.field(printRightLabel, text(Bond::couponPerYear), printRightValue, fixed(r.couponPerYear, 9, 2));
+  rows.row(260);
+  rows.field(printLeftLabel, text(General::maturityDate), printLeftValue,
+             printedDate(text, r.maturityDay, r.maturityMonth, r.maturityYear));
   if (yield) {
-    put(printRightLabel, 260, text(Bond::bondPrice));
-    put(printRightValue, 260, fittedFixed(r.bondPrice, 9, 2));
+    rows.field(printRightLabel, text(Bond::bondPrice), printRightValue, fixed(r.bondPrice, 9, 2));
   } else {
-    put(printRightLabel, 260, text(General::interestRate));
     // The rate in per cent as the field holds it (7.25, not 7.2499...), so halves round up.
-    put(printRightValue, 260, fittedFixed(percentOf(r.marketRate), 8, 1) + "   %");
+    rows.field(printRightLabel, text(General::interestRate), printRightValue,
+               fixed(percentOf(r.marketRate), 8, 1, "%", 3));
   }
-  printRule(page, 310);
+  printRule(rows, 310);
 
   // Results.
-  put(printLeftLabel, 360, text(Warrant::actualValues));
+  rows.row(360);
+  rows.label(printLeftLabel, text(Warrant::actualValues));
   if (yield) {
-    put(printRightLabel, 360, text(General::yield));
-    put(printRightValue, 360, fittedFixed(percentOf(r.bondYield), 9, 2) + " %");
+    rows.field(printRightLabel, text(General::yield), printRightValue, fixed(percentOf(r.bondYield), 9, 2, "%"));
   } else {
-    put(printRightLabel, 360, text(General::fairValue));
-    put(printRightValue, 360, fittedFixed(r.bondPrice, 9, 2));
+    rows.field(printRightLabel, text(General::fairValue), printRightValue, fixed(r.bondPrice, 9, 2));
   }
-  put(printRightLabel, 420, text(General::life));
-  put(printRightValue, 420, fittedFixed(r.remainingLife, 10, 3) + text(General::years));
-  printRule(page, 470);
+  rows.row(420);
+  rows.field(printRightLabel, text(General::life), printRightValue,
+             fixed(r.remainingLife, 10, 3, text(General::years), 0));
+  printRule(rows, 470);
 
   // The shortening, when the table comes from a what-if GO.
   int y = 650;
   if (r.shortenedLife) {
-    put(printLeftLabel, 530, text(General::whatIfCalculations));
-    put(printLeftLabel, 590, text(General::shorteningInMonthsLabel));
-    put(1400, 590, fittedFixed(r.shorteningMonths, 6, 0));
+    rows.row(530);
+    rows.label(printLeftLabel, text(General::whatIfCalculations));
+    rows.row(590);
+    rows.field(printLeftLabel, text(General::shorteningInMonthsLabel), 1400, fixed(r.shorteningMonths, 6, 0));
     y = 750;
   }
 
   // The table, highest rate first.
-  put(rateColumn, y, yield ? text(General::yield) + "%" : text(General::marketRate) + "%");
-  put(valueColumn, y, text(yield ? General::bondPrice : General::fairValue));
-  put(volaColumn, y, text(General::volatility));
-  put(durationColumn, y, text(General::duration));
-  printRule(page, y + 50);
+  rows.row(y, RowKind::tableHeader);
+  rows.label(rateColumn, yield ? text(General::yield) + "%" : text(General::marketRate) + "%");
+  rows.label(valueColumn, text(yield ? General::bondPrice : General::fairValue));
+  rows.label(volaColumn, text(General::volatility));
+  rows.label(durationColumn, text(General::duration));
+  printRule(rows, y + 50);
   y += 110;
   const int k = firstRow(r);
   for (int i = k; i > k - tableRows; --i, y += rowPitch) {
-    put(rateColumn, y, fittedFixed(i / 10.0, 5, 1));
-    put(valueColumn, y, fittedFixed(r.valueTable[i] / 100.0, 8, 2));
+    rows.row(y, RowKind::tableRow);
+    rows.figure(rateColumn, fixed(i / 10.0, 5, 1));
+    rows.figure(valueColumn, fixed(r.valueTable[i] / 100.0, 8, 2));
     const BondSensitivity row = bondSensitivity(r, i, bondTableLife(r));
     if (!row.hasVola) continue;
-    put(volaColumn, y, fittedFixed(row.vola, 7, 2));
-    put(durationColumn, y, fittedFixed(row.duration, 7, 2));
+    rows.figure(volaColumn, fixed(row.vola, 7, 2));
+    rows.figure(durationColumn, fixed(row.duration, 7, 2));
   }
 
   // The basis of the table.
-  put(printLeftLabel, y + 30, text(General::basisOfCalculation));
-  put(1000, y + 30, fittedFixed(bondTableLife(r), 8, 3) + "  " + text(General::yearsRemainingLife));
+  rows.row(y + 30);
+  rows.label(printLeftLabel, text(General::basisOfCalculation));
+  rows.text(1000, {figure(bondTableLife(r), 8, 3), words("  " + text(General::yearsRemainingLife))});
+  return rows;
 }
+
+PrintRows bondPrintRows(const AppState& s) { return bondRows(s.bondSlots[s.currentBondSlot % 3], printWords(s)); }
 
 std::string bondJobName(const AppState& s) {
   return securityJobName(s.bondSlots[s.currentBondSlot % 3].securityName, "Bond ", s.currentBondSlot);

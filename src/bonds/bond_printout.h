@@ -4,17 +4,19 @@
 #pragma once
 
 #include "app/print_frame.h"
+#include "app/printout_lines.h"
 #include "app/state.h"
-#include "platform/platform.h"
 
 namespace qv {
 
-// Writes the page of bondSlots[currentBondSlot]. Reads the record only; the caller has
-// brought stale results up to date.
-void printBond(AppState& s, PrintJob& page);
+// The rows of the bond's page. Reads the record only; the caller has brought stale
+// results up to date.
+PrintRows bondRows(const BondRecord& r, const PrintWords& text);
+// The rows of bondSlots[currentBondSlot].
+PrintRows bondPrintRows(const AppState& s);
 // The print job's name: the security's sanitised name, or Bond and its slot number.
 std::string bondJobName(const AppState& s);
 // What PRINT prints on the screen and in its views.
-inline constexpr PrintSource bondPrint{printBond, bondJobName};
+inline constexpr PrintSource bondPrint{bondPrintRows, bondJobName};
 
 }  // namespace qv

@@ -3,18 +3,33 @@
 // break-evens and the largest profit and loss of the last valuation.
 #pragma once
 
+#include <array>
+
 #include "app/print_frame.h"
+#include "app/printout_lines.h"
 #include "app/state.h"
-#include "platform/platform.h"
 
 namespace qv {
 
-// Writes the page of the combination. Reads the records only.
-void printCombination(AppState& s, PrintJob& page);
+// What the combination's page reads: the combination, the slots its positions refer to,
+// the break-evens of the last valuation and whether it is the Actual combination.
+struct CombinationPrintInputs {
+  const CombinationRecord& combination;
+  const std::array<OptionRecord, 3>& options;
+  const std::array<FutureRecord, 3>& futures;
+  const std::array<BondRecord, 3>& bonds;
+  const CombinationBreakevens& breakevens;
+  bool actual = false;
+};
+
+// The rows of the combination's page. Reads the records only.
+PrintRows combinationRows(const CombinationPrintInputs& in, const PrintWords& text);
+// The rows of the state's combination.
+PrintRows combinationPrintRows(const AppState& s);
 // The print job's name: that of the previous print, as the combination has no name.
 std::string combinationJobName(const AppState& s);
 // What PRINT prints on the screen and in its views.
-inline constexpr PrintSource combinationPrint{printCombination, combinationJobName};
+inline constexpr PrintSource combinationPrint{combinationPrintRows, combinationJobName};
 
 // The row of the page's first table line: today's price of the underlying (option slot
 // 0) in rows, 15 rows up, within 30 ... 1000, so 31 lines fit above row 0.

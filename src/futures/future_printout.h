@@ -4,18 +4,20 @@
 #pragma once
 
 #include "app/print_frame.h"
+#include "app/printout_lines.h"
 #include "app/state.h"
-#include "platform/platform.h"
 
 namespace qv {
 
-// Writes the page of futureSlots[currentFutureSlot]. Reads the record only; the caller
-// has brought stale results up to date.
-void printFuture(AppState& s, PrintJob& page);
+// The rows of the future's page. Reads the record only; the caller has brought stale
+// results up to date.
+PrintRows futureRows(const FutureRecord& r, const PrintWords& text);
+// The rows of futureSlots[currentFutureSlot].
+PrintRows futurePrintRows(const AppState& s);
 // The print job's name: the security's sanitised name, or Future and its slot number.
 std::string futureJobName(const AppState& s);
 // What PRINT prints on the screen and in its views.
-inline constexpr PrintSource futurePrint{printFuture, futureJobName};
+inline constexpr PrintSource futurePrint{futurePrintRows, futureJobName};
 
 // The table's first (highest) row: 13 rows above the spot price's row, kept within
 // 25 ... 1000 so all 26 rows lie in the value table.

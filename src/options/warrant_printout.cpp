@@ -7,7 +7,6 @@
 #include "common/saturate.h"
 #include "engines/option_engine.h"
 #include "options/option_type_text.h"
-#include "ui/format.h"
 
 namespace qv {
 
@@ -31,105 +30,104 @@ int firstPrintedRow(const OptionRecord& r) {
   return std::max(t, 20);
 }
 
-void printWarrant(AppState& s, PrintJob& page) {
-  const OptionRecord& r = s.optionSlots[s.currentOptionSlot % 3];
-  auto text = [&](TextId id) -> const std::string& { return s.text(id); };
-  auto put = [&](int x, int y, const std::string& text) { page.text(x, y, text); };
-
-  const double S = r.underlyingPrice;
-  const double W = r.warrantPrice;
-  const double a = r.assetsPerWarrant;
+PrintRows warrantRows(const OptionRecord& r, const PrintWords& text) {
+  PrintRows rows;
   const int step = std::max<int>(r.priceStep, 1);
 
-  printHeading(s, page, text(optionTypeText(r.optionType)), r.securityName);
+  printHeading(rows, text, text(optionTypeText(r.optionType)), r.securityName);
 
   // Inputs.
-  put(leftLabel, 200, text(Warrant::underlying));
-  put(leftValue, 200, fittedFixed(S, 7, 1));
-  put(rightLabel, 200, text(Warrant::dividend));
-  put(rightValue, 200, fittedFixed(r.dividend, 8, 2));
-  put(leftLabel, 260, text(Warrant::warrant));
-  put(leftValue, 260, fittedFixed(W, 7, 1));
-  put(rightLabel, 260, text(Warrant::strikePrice));
-  put(rightValue, 260, fittedFixed(r.strikePrice, 7, 1));
-  put(leftLabel, 320, text(Warrant::numberOfAssets));
-  put(leftValue, 320, fittedFixed(a, 8, 2));
-  put(rightLabel, 320, text(General::marketRate));
-  put(rightValue, 320, fittedFixed(r.interestRate, 7, 1) + " %");
-  put(leftLabel, 380, text(General::maturityDate));
-  put(leftValue, 380, printedDate(s, r.maturityDay, r.maturityMonth, r.maturityYear));
+  rows.row(200);
+  rows.field(leftLabel, text(Warrant::underlying), leftValue, fixed(r.underlyingPrice, 7, 1));
+  rows.field(rightLabel, text(Warrant::dividend), rightValue, fixed(r.dividend, 8, 2));
+  rows.row(260);
+  rows.field(leftLabel, text(Warrant::warrant), leftValue, fixed(r.warrantPrice, 7, 1));
+  rows.field(rightLabel, text(Warrant::strikePrice), rightValue, fixed(r.strikePrice, 7, 1));
+  rows.row(320);
+  rows.field(leftLabel, text(Warrant::numberOfAssets), leftValue, fixed(r.assetsPerWarrant, 8, 2));
+  rows.field(rightLabel, text(General::marketRate), rightValue, fixed(r.interestRate, 7, 1, "%"));
+  rows.row(380);
+  rows.field(leftLabel, text(General::maturityDate), leftValue,
+             printedDate(text, r.maturityDay, r.maturityMonth, r.maturityYear));
 
-  printExpenses(s, page, 440, r.expensesPercent, r.expensesFixed, r.expensesMinimum);
+  printExpenses(rows, text, 440, r.expensesPercent, r.expensesFixed, r.expensesMinimum);
 
   // Actual values.
-  printRule(page, 490);
-  put(leftLabel, 540, text(Warrant::actualValues));
-  put(leftLabel, 600, text(General::option));
-  put(leftValue, 600, fittedFixed(r.impliedVolatility, 6, 0) + " %");
-  put(rightLabel, 600, text(General::life));
-  put(rightValue, 600, fittedFixed(r.remainingLife, 10, 3) + text(General::years));
-  put(leftLabel, 660, text(Warrant::delta));
-  put(leftValue, 660, fittedFixed(r.delta, 9, 2));
-  put(rightLabel, 660, text(Warrant::vega));
-  put(rightValue, 660, fittedFixed(r.vega, 9, 2));
-  put(leftLabel, 720, text(Warrant::theta));
-  put(leftValue, 720, fittedFixed(r.theta, 9, 2));
-  put(rightLabel, 720, text(Warrant::gearing));
-  put(rightValue, 720, fittedFixed(optionGearing(r), 9, 2));
+  printRule(rows, 490);
+  rows.row(540);
+  rows.label(leftLabel, text(Warrant::actualValues));
+  rows.row(600);
+  rows.field(leftLabel, text(General::option), leftValue, fixed(r.impliedVolatility, 6, 0, "%"));
+  rows.field(rightLabel, text(General::life), rightValue, fixed(r.remainingLife, 10, 3, text(General::years), 0));
+  rows.row(660);
+  rows.field(leftLabel, text(Warrant::delta), leftValue, fixed(r.delta, 9, 2));
+  rows.field(rightLabel, text(Warrant::vega), rightValue, fixed(r.vega, 9, 2));
+  rows.row(720);
+  rows.field(leftLabel, text(Warrant::theta), leftValue, fixed(r.theta, 9, 2));
+  rows.field(rightLabel, text(Warrant::gearing), rightValue, fixed(optionGearing(r), 9, 2));
+  rows.row(780);
   if (optionIsPut(r.optionType)) {
-    put(leftLabel, 780, text(Warrant::putPremiumNotApplicable));
+    rows.label(leftLabel, text(Warrant::putPremiumNotApplicable));
   } else {
-    put(leftLabel, 780, text(Warrant::premium));
-    put(leftValue, 780, fittedFixed(optionPremiumPercent(r), 9, 2) + " %");
-    put(rightLabel, 780, text(Warrant::yearly));
-    put(rightValue, 780, fittedFixed(optionPremiumPerYearPercent(r), 9, 2) + " %");
+    rows.field(leftLabel, text(Warrant::premium), leftValue, fixed(optionPremiumPercent(r), 9, 2, "%"));
+    rows.field(rightLabel, text(Warrant::yearly), rightValue, fixed(optionPremiumPerYearPercent(r), 9, 2, "%"));
   }
-  put(leftLabel, 840, text(General::yield));
-  put(leftValue, 840, fittedFixed(r.yearlyYield * 100, 9, 2) + " %");
-  put(leftLabel, 900, text(Warrant::interest));
-  put(leftValue, 900, fittedFixed(optionInterestPerYear(r), 9, 2));
-  put(rightLabel, 900, text(Warrant::lossInValue));
-  put(rightValue, 900, fittedFixed(r.lossPerYear, 9, 2));
-  printRule(page, 950);
+  rows.row(840);
+  rows.field(leftLabel, text(General::yield), leftValue, fixed(r.yearlyYield * 100, 9, 2, "%"));
+  rows.row(900);
+  rows.field(leftLabel, text(Warrant::interest), leftValue, fixed(optionInterestPerYear(r), 9, 2));
+  rows.field(rightLabel, text(Warrant::lossInValue), rightValue, fixed(r.lossPerYear, 9, 2));
+  printRule(rows, 950);
 
   // The what-if settings, when the table comes from a what-if calculation.
   const bool whatIf = r.volatilityGiven;
   int y0 = 1100;
   if (whatIf) {
-    put(leftLabel, 1000, text(General::whatIfCalculations));
-    put(leftLabel, 1060, text(General::shorteningInWeeksLabel));
-    put(1400, 1060, fittedFixed(r.whatIfWeeks, 6, 0));
-    put(leftLabel, 1120, text(General::option));
-    put(1400, 1120, fittedFixed(r.whatIfVolatility, 6, 0) + "   %");
-    put(leftLabel, 1180, text(General::marketRate));
-    put(1400, 1180, fittedFixed(r.whatIfInterestRate, 8, 1) + " %");
+    rows.row(1000);
+    rows.label(leftLabel, text(General::whatIfCalculations));
+    rows.row(1060);
+    rows.field(leftLabel, text(General::shorteningInWeeksLabel), 1400, fixed(r.whatIfWeeks, 6, 0));
+    rows.row(1120);
+    rows.field(leftLabel, text(General::option), 1400, fixed(r.whatIfVolatility, 6, 0, "%", 3));
+    rows.row(1180);
+    rows.field(leftLabel, text(General::marketRate), 1400, fixed(r.whatIfInterestRate, 8, 1, "%"));
     y0 = 1300;
   }
 
   // The table, highest price first.
-  put(priceColumn, y0, text(Warrant::underlying));
-  put(valueColumn, y0, text(Warrant::warrant));
-  put(netColumn, y0, text(Warrant::net));
-  put(deltaColumn, y0, text(Warrant::delta));
-  printRule(page, y0 + 50);
+  rows.row(y0, RowKind::tableHeader);
+  rows.label(priceColumn, text(Warrant::underlying));
+  rows.label(valueColumn, text(Warrant::warrant));
+  rows.label(netColumn, text(Warrant::net));
+  rows.label(deltaColumn, text(Warrant::delta));
+  printRule(rows, y0 + 50);
   const int t = firstPrintedRow(r);
   int y = y0 + 110;
   for (int i = t; i > t - tableRows; --i, y += rowPitch) {
     const double value = r.valueTable[i] / 10.0;
-    put(priceColumn, y, fittedFixed(static_cast<double>(i) * step, 5, 0));
-    put(valueColumn, y, fittedFixed(value, 7, 2));
-    put(netColumn, y, fittedFixed(optionNetResult(r, value), 7, 2));
-    if (i > 0 && i < r.rowCount) put(deltaColumn, y, fittedFixed(optionRowDelta(r, i), 7, 2));
+    rows.row(y, RowKind::tableRow);
+    rows.figure(priceColumn, fixed(static_cast<double>(i) * step, 5, 0));
+    rows.figure(valueColumn, fixed(value, 7, 2));
+    rows.figure(netColumn, fixed(optionNetResult(r, value), 7, 2));
+    if (i > 0 && i < r.rowCount) rows.figure(deltaColumn, fixed(optionRowDelta(r, i), 7, 2));
   }
 
   // The basis of the table.
-  put(leftLabel, y + 30, text(General::basisOfCalculation));
   const double life = whatIf ? r.whatIfLife : r.remainingLife;
   const double rate = whatIf ? r.whatIfInterestRate : r.interestRate;
   const double volatility = whatIf ? r.whatIfVolatility : r.impliedVolatility;
-  put(1000, y + 30, fittedFixed(life, 8, 3) + "  " + text(General::yearsRemainingLife));
-  put(1000, y + 90, fittedFixed(rate, 6, 1) + " %  " + text(General::marketInterestRate));
-  put(1000, y + 150, fittedFixed(volatility, 4, 0) + "   %  " + text(General::optionColumn));
+  rows.row(y + 30);
+  rows.label(leftLabel, text(General::basisOfCalculation));
+  rows.text(1000, {figure(life, 8, 3), words("  " + text(General::yearsRemainingLife))});
+  rows.row(y + 90);
+  rows.text(1000, {figure(rate, 6, 1, "%", 1), words("  " + text(General::marketInterestRate))});
+  rows.row(y + 150);
+  rows.text(1000, {figure(volatility, 4, 0, "%", 3), words("  " + text(General::optionColumn))});
+  return rows;
+}
+
+PrintRows warrantPrintRows(const AppState& s) {
+  return warrantRows(s.optionSlots[s.currentOptionSlot % 3], printWords(s));
 }
 
 std::string warrantJobName(const AppState& s) {

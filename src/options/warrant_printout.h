@@ -4,19 +4,21 @@
 #pragma once
 
 #include "app/print_frame.h"
+#include "app/printout_lines.h"
 #include "app/state.h"
-#include "platform/platform.h"
 #include "ui/figures.h"
 
 namespace qv {
 
-// Writes the page of optionSlots[currentOptionSlot] in 300 dpi dots with formatFixed
-// figures. Reads the record only; the caller has brought stale results up to date.
-void printWarrant(AppState& s, PrintJob& page);
+// The rows of the option's page in 300 dpi dots with fittedFixed figures. Reads the
+// record only; the caller has brought stale results up to date.
+PrintRows warrantRows(const OptionRecord& r, const PrintWords& text);
+// The rows of optionSlots[currentOptionSlot].
+PrintRows warrantPrintRows(const AppState& s);
 // The print job's name: the security's sanitised name, or Option and its slot number.
 std::string warrantJobName(const AppState& s);
 // What PRINT prints on the screen and in its views.
-inline constexpr PrintSource warrantPrint{printWarrant, warrantJobName};
+inline constexpr PrintSource warrantPrint{warrantPrintRows, warrantJobName};
 
 // First (highest) row of the printed table: the underlying price truncated, divided by
 // the record's price step, plus 10; at least 20 and at most 1000, and no higher than

@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
       std::printf("%s\n", png.c_str());
     }
     ImagePage page;
-    printCombination(s, page);
+    putRows(page, combinationPrintRows(s));
     const std::string png = dir + "/page-" + languages[language] + ".png";
     page.image().scaled(827, 1169, Qt::KeepAspectRatio, Qt::SmoothTransformation)
         .save(QString::fromStdString(png));

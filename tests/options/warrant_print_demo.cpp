@@ -42,7 +42,7 @@ bool printPdf(AppState& s, const std::string& file, const std::string& face) {
   font.face = face;
   font.height = 10;
   if (!job.start("DEMO", font, font.height * PrintJob::dotsPerInch / 72)) return false;
-  printWarrant(s, job);
+  putRows(job, warrantPrintRows(s));
   job.endPage();
   job.endJob();
   return true;

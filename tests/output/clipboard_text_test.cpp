@@ -1,10 +1,11 @@
-// The text PRINT's clipboard choice puts beside the picture: how a page is read into
-// lines of cells, and the whole text of each of the four modules' worked examples
+// The text PRINT's clipboard choice puts beside the picture: how rows of printed texts
+// become lines of cells, and the whole text of each of the four modules' worked examples
 // copied in English and German.
 #include "app/clipboard_text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -15,9 +16,29 @@
 #include "bonds/bond_inputs.h"
 #include "combinations/combination_view_fixture.h"
 #include "futures/future_inputs.h"
+#include "support/page_text.h"
 
 namespace qv {
 namespace {
+
+using test::PagePlacement;
+
+// Rows of label texts from texts placed on a page: the texts sharing a y make a row, in x
+// order; rules are rows of their own.
+PrintRows rowsOf(std::vector<PagePlacement> page) {
+  std::stable_sort(page.begin(), page.end(), [](const PagePlacement& a, const PagePlacement& b) {
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+  });
+  PrintRows rows;
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    if (i == 0 || page[i].y != page[i - 1].y) rows.row(page[i].y);
+    if (page[i].text.find_first_not_of("-= ") == std::string::npos) continue;
+    rows.label(page[i].x, page[i].text);
+  }
+  return rows;
+}
+
+std::string textOf(const std::vector<PagePlacement>& page) { return clipboardText(rowsOf(page)); }
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -26,11 +47,11 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-// How a page becomes lines: pairs of label and value one a line (the left pair before the
+// How rows of texts become lines: pairs of label and value one a line (the left pair before the
 // right one), a value printed before its label after it, the label of a block on its own
 // line, rules left out, table header and rows whole, "label: value" in one text cut in two,
 // a units/cash pair, a date kept whole, a strike with its ratio; a block after the table.
-TEST(PageText, LinesOfCells) {
+TEST(ClipboardLines, LinesOfCells) {
   const std::vector<PagePlacement> page = {
       {1350, 100, "15.06.2026"},
       {200, 100, "Call: ACME"},
@@ -51,7 +72,7 @@ TEST(PageText, LinesOfCells) {
       {200, 980, "Tab\tin a name:"}, {700, 980, "  -3"},
       {200, 1040, "   "},
   };
-  EXPECT_EQ(pageText(page),
+  EXPECT_EQ(textOf(page),
             "Call: ACME\t15.06.2026\n"
             "Underlying:\t1000.0\n"
             "Dividend:\t0.00\n"
@@ -70,12 +91,12 @@ TEST(PageText, LinesOfCells) {
             "Option\t6 %\n"
             "Break-even:\t1039.5\n"
             "Tab in a name:\t-3\n");
-  EXPECT_EQ(pageText({}), "");
+  EXPECT_EQ(textOf({}), "");
 }
 
 // Texts made of the characters the rules look at, in any order: no empty line or cell,
 // no tab or line break of the page's own inside a cell (run under the sanitizers too).
-TEST(PageText, AnyTextGivesWholeCells) {
+TEST(ClipboardLines, AnyTextGivesWholeCells) {
   const std::string alphabet = " -=%/.:#09aZ\t\n";
   std::mt19937 random(12345);
   for (int round = 0; round < 2000; ++round) {
@@ -85,7 +106,7 @@ TEST(PageText, AnyTextGivesWholeCells) {
       for (char& c : text) c = alphabet[random() % alphabet.size()];
       page.push_back({static_cast<int>(random() % 3) * 500, static_cast<int>(random() % 3) * 60, text});
     }
-    const std::string out = pageText(page);
+    const std::string out = textOf(page);
     ASSERT_TRUE(out.empty() || out.back() == '\n');
     ASSERT_EQ(out.find("\n\n"), std::string::npos) << out;
     for (const std::string& line : linesOf(out)) {
