@@ -17,9 +17,9 @@ namespace qv {
 using BondFieldRow = FieldRow<BondRecord, BondCompute>;
 
 // Every stepped field of the screen: the layout draws their frames, the results their
-// figures, and a click steps them, from this one table. Zones are strict (left < x < right, top < y <
-// bottom), so a click on a zone's border changes nothing; the rate and the price share
-// their band and count only in their compute mode.
+// figures, and a click steps them, from this one table. Zones are strict (left < x <
+// right, top < y < bottom), so a click on a zone's border changes nothing; the rate and
+// the price share their frame and band and count only in their compute mode.
 std::span<const BondFieldRow> bondFieldTable();
 
 // Zones that are not number fields, with the frames the layout draws around them.

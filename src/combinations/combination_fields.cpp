@@ -62,7 +62,8 @@ double cashAt(const CombinationRecord& c) {
 using R = CombinationRecord;
 using B = ComboBlock;
 using F = ComboFigure;
-constexpr auto always = Cond::always, actual = Cond::actual, inUse = Cond::inUse, actualInUse = Cond::actualInUse;
+constexpr auto always = Cond::always, actual = Cond::actual, inUse = Cond::inUse,
+               actualInUse = Cond::actualInUse;
 constexpr auto step = ComboChange::step;
 
 // Click areas are strict and given as the screen has them; they stand in no fixed
@@ -124,9 +125,13 @@ bool conditionHolds(const AppState& s, Cond condition, int position) {
   return false;
 }
 
-bool takesClicks(const AppState& s, const ComboFieldRow& row) { return conditionHolds(s, row.condition, row.position); }
+bool takesClicks(const AppState& s, const ComboFieldRow& row) {
+  return conditionHolds(s, row.condition, row.position);
+}
 
-bool isCell(const ComboFieldRow& row) { return row.figure == F::fixedCell || row.figure == F::variableCell; }
+bool isCell(const ComboFieldRow& row) {
+  return row.figure == F::fixedCell || row.figure == F::variableCell;
+}
 
 // The cells are shown under Actual only; every other row where it takes clicks.
 bool shown(const AppState& s, const ComboFieldRow& row) {

@@ -1,8 +1,9 @@
 // The combination screen's mouse-stepped fields and the figures it draws after every
 // click, one row per field: its click area, limits and condition, the white box its
-// figure lies in (the frame one pixel outside), and how the figure is drawn. Every row of the field table whose area holds the click and whose condition
-// holds is applied, in table order, so two rows that touch (x = 200: the per-cent column
-// and the FIXED / VARIABLE cells) both take a click on their common edge.
+// figure lies in (the frame one pixel outside), and how the figure is drawn. Every row
+// whose area holds the click and whose condition holds is applied, in table order, so
+// two rows that touch (x = 200: the per-cent column and the FIXED / VARIABLE cells) both
+// take a click on their common edge.
 #pragma once
 
 #include <span>

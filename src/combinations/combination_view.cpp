@@ -227,7 +227,8 @@ void handleCombinationViewClick(AppState& s, const Click& click) {
     drawCombinationView(s);
   }
   if (click.y > toggleBandTop && click.y < toggleBandBottom)
-    s.combinationView.combinationView = click.x < toggleSplitX ? CombinationDisplay::table : CombinationDisplay::graph;
+    s.combinationView.combinationView =
+        click.x < toggleSplitX ? CombinationDisplay::table : CombinationDisplay::graph;
 }
 
 void refreshCombinationToggle(AppState& s) {

@@ -19,8 +19,8 @@ namespace qv {
 using FutureFieldRow = FieldRow<FutureRecord, FutureCompute>;
 
 // Every stepped field of the screen, in the order of the screen's rows: the layout draws
-// their frames, the results their figures, and a click steps them, from this one table. The interest
-// rate counts only in compute mode 1, the future price only in mode 2.
+// their frames, the results their figures, and a click steps them, from this one table.
+// The interest rate counts only in compute mode 1, the future price only in mode 2.
 std::span<const FutureFieldRow> futureFieldTable();
 
 // Zones that are not number fields.

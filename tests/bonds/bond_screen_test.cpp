@@ -21,6 +21,7 @@
 #include "bonds/bond_screen.h"
 #include "bonds/bond_whatif.h"
 #include "engines/bond_engine.h"
+#include "support/field_table_checks.h"
 #include "support/scripted_app.h"
 
 namespace qv {
@@ -76,6 +77,10 @@ TEST_F(BondScreenTest, NoPixelLiesInTwoZonesOfAField) {
   EXPECT_DOUBLE_EQ(bond().couponPerYear, 7.6);
   click(285, 170);
   EXPECT_DOUBLE_EQ(bond().couponPerYear, 7.61);
+}
+
+TEST_F(BondScreenTest, AClickOnAFigureStepsItsField) {
+  test::expectFiguresOnTheirFields(bondFieldTable(), bond(), s->todayYear);
 }
 
 TEST_F(BondScreenTest, RateSteppedThroughItsZonesHoldsWhatItShows) {

@@ -121,6 +121,21 @@ TEST_F(CombinationScreenTest, FieldTableRows) {
   }
 }
 
+// What the screen draws and what it clicks come from one row: each figure (and cash
+// line) starts inside the row's white box, and a click in the middle of the box is taken.
+TEST_F(CombinationScreenTest, FiguresLieInTheirBoxesAndTheBoxesTakeClicks) {
+  s->combination.positionInUse = {1, 1, 1, 1, 1, 1, 1};
+  s->finalOrActual = 1;
+  s->stepSize = 1;
+  for (const ComboFieldRow& row : combinationFieldTable()) {
+    SCOPED_TRACE(testing::Message() << "box " << row.box.left << "," << row.box.top);
+    EXPECT_TRUE(row.box.containsInclusive(row.x, row.y));
+    if (row.cash) EXPECT_TRUE(row.box.containsInclusive(row.x, row.cashY));
+    const int x = (row.box.left + row.box.right) / 2, y = (row.box.top + row.box.bottom) / 2;
+    EXPECT_GE(applyCombinationClick(*s, clickAt(*s, x, y)), 1);
+  }
+}
+
 TEST_F(CombinationScreenTest, PositionOutOfUseTakesNoClick) {
   s->combination.positionInUse = {1, 0, 1, 0, 1, 0, 1};
   s->finalOrActual = 1;

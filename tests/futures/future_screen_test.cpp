@@ -10,6 +10,7 @@
 #include "futures/future_inputs.h"
 #include "futures/future_results.h"
 #include "futures/future_screen.h"
+#include "support/field_table_checks.h"
 #include "support/scripted_app.h"
 
 namespace qv {
@@ -51,6 +52,10 @@ TEST_F(FutureScreenTest, WhatIfFieldsSetWhatIfStaleAndTheOthersActualStale) {
     EXPECT_EQ(rec().actualStale, c.whatIf ? 0 : 1) << c.what;
     EXPECT_EQ(rec().whatIfStale, c.whatIf ? 1 : 0) << c.what;
   }
+}
+
+TEST_F(FutureScreenTest, AClickOnAFigureStepsItsField) {
+  test::expectFiguresOnTheirFields(futureFieldTable(), rec(), s->todayYear);
 }
 
 TEST_F(FutureScreenTest, TheRateFieldStepsTheRateInModeOneAndThePriceInModeTwo) {

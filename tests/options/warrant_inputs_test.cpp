@@ -14,6 +14,7 @@
 
 #include "options/warrant_results.h"
 #include "options/warrant_screen.h"
+#include "support/field_table_checks.h"
 #include "support/scripted_app.h"
 
 namespace qv {
@@ -197,6 +198,10 @@ TEST_F(WarrantInputsTest, ClicksOnZoneBordersChangeNothing) {
     EXPECT_FALSE(click(p[0], p[1], -1)) << p[0] << "," << p[1];
     EXPECT_TRUE(before == inputs(rec())) << p[0] << "," << p[1];
   }
+}
+
+TEST_F(WarrantInputsTest, AClickOnAFigureStepsItsField) {
+  test::expectFiguresOnTheirFields(warrantFieldTable(), rec(), s->todayYear);
 }
 
 TEST_F(WarrantInputsTest, TypeRowPicksTheTypeAndRedrawsOnlyOnAChange) {
