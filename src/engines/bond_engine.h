@@ -61,8 +61,9 @@ struct BondValuation {
   double bondYield = 0;  // 0 when the price lies outside the table
   double vola = 0;
   double duration = 0;
-  // Row i = value x 100 at the rate i / 1000; row 0 = value at 0 %.
-  BondTable valueTable{};
+  // Row i = value x 100 at the rate i / 1000; row 0 = value at 0 %. Left uninitialised
+  // here: valueBond writes every row.
+  BondTable valueTable;
 };
 
 // Builds the table for inputs.life: row i = value x 100 at the rate i / 1000, rows

@@ -79,6 +79,7 @@ FutureValuation valueFuture(const FutureInputs& in) {
   const double g = growth(out.rate, life);
   const std::uint8_t step = spot < 165 ? 1 : 10;
   out.spotStep = step;
+  out.valueTable[0] = 0;
   for (int i = 1; i <= 1000; ++i) {
     const double x = i * step;
     out.valueTable[i] = saturateRound<std::int32_t>(10 * (x + x * carry * g));

@@ -33,8 +33,10 @@ struct FutureValuation {
   double rate = 0;         // the rate behind the table: the input rate or the implied rate
   double expenses = 0;     // expenses of buying one future at futurePrice
   std::uint8_t spotStep = 10;
-  // Row i = future price x 10 at the spot price i x spotStep; row 0 is 0.
-  std::array<std::int32_t, 1001> valueTable{};
+  // Row i = future price x 10 at the spot price i x spotStep; row 0 is 0. Left
+  // uninitialised here: valueFuture writes every row, and a valuation is not slowed by
+  // clearing 4 KB first.
+  std::array<std::int32_t, 1001> valueTable;
 };
 
 // Values a future for inputs.life at inputs.rate. Unless tableOnly it first computes the

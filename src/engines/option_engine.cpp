@@ -91,11 +91,12 @@ double priceOption(double s, double k, double T, double b, double sigma, bool pu
 
 OptionValuation valueOption(const OptionInputs& in, const NormalTable& table,
                             const Today& today) {
-  OptionValuation out;  // rows above rowCount stay 0
+  OptionValuation out;
   const double s = in.underlyingPrice;
   const OptionGrid grid = optionGrid(s);
   const int rows = grid.rowCount;
   const int step = grid.priceStep;
+  for (int i = rows + 1; i < static_cast<int>(out.valueTable.size()); ++i) out.valueTable[i] = 0;
   out.rowCount = grid.rowCount;
   out.priceStep = grid.priceStep;
   out.remainingLife = in.remainingLife;

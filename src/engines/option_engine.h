@@ -66,7 +66,8 @@ struct OptionValuation {
   double remainingLife = 0;            // implied mode: from today; given mode: the input
   std::int16_t rowCount = 0;           // last filled row N of valueTable
   std::uint8_t priceStep = 10;         // underlying price between rows
-  OptionTable valueTable{};            // rows above rowCount are 0
+  // Rows above rowCount are 0. Left uninitialised here: valueOption writes every row.
+  OptionTable valueTable;
   double lifeUsed = 0;                 // years behind the table, after the shortening
   double calibrationFactor = 1.0;      // model price / market price (implied mode)
   std::int32_t impliedVolatility = 0;  // whole %
