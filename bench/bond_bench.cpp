@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engines/bond_engine.h"
+#include "engines/bond_slot.h"
 
 namespace {
 

@@ -8,8 +8,10 @@
 #include <array>
 
 #include "engines/bond_engine.h"
+#include "engines/bond_slot.h"
 #include "engines/combination_engine.h"
 #include "engines/future_engine.h"
+#include "engines/future_slot.h"
 #include "engines/option_engine.h"
 
 namespace {
@@ -17,9 +19,8 @@ namespace {
 struct BenchCombination {
   qv::NormalTable normal;
   std::array<qv::OptionRecord, 3> options{};
-  qv::OptionEngineState optionEngine{};
+  qv::LastOptionValuation lastOption{};
   std::array<qv::FutureRecord, 3> futures{};
-  qv::FutureEngineState futureEngine{};
   std::array<qv::BondRecord, 3> bonds{};
   qv::CombinationRecord combination{};
   qv::Today today{qv::dayNumber(15, 6), 2024};
@@ -39,9 +40,11 @@ struct BenchCombination {
       o.maturityDay = 15;
       o.maturityMonth = 12;
       o.maturityYear = 2024;
-      optionEngine.rateTenths = 70;
-      qv::valueOption(o, optionEngine, normal, today);
-      o.impliedVolatility = optionEngine.volatilityPercent;
+      const qv::OptionInputs in = qv::optionInputs(o, false, qv::optionRateFromPercent(7));
+      const qv::OptionValuation v = qv::valueOption(in, normal, today);
+      qv::noteOptionValuation(lastOption, in, v);
+      qv::storeOptionTable(o, v);
+      o.impliedVolatility = v.impliedVolatility;
     }
     for (int k = 0; k < 2; ++k) {
       qv::FutureRecord& f = futures[k];
@@ -52,7 +55,7 @@ struct BenchCombination {
       f.maturityDay = 15;
       f.maturityMonth = 12;
       f.maturityYear = 2024 + k;
-      qv::computeFutureFull(f, futureEngine, today);
+      qv::computeFutureFull(f, today);
     }
     for (int b = 0; b < 2; ++b) {
       qv::BondRecord& bond = bonds[b];
@@ -74,7 +77,7 @@ struct BenchCombination {
   }
 
   qv::CombinationContext context() {
-    return qv::CombinationContext{options, optionEngine, normal, futures, futureEngine,
+    return qv::CombinationContext{options, lastOption, normal, futures,
                                   bonds, 1, today};
   }
 };

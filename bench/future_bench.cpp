@@ -7,16 +7,16 @@
 namespace {
 
 void BM_ValueFutureImpliedRate(benchmark::State& state) {
-  qv::FutureRecord future;
-  future.spotPrice = 1000;
-  future.futurePrice = 1030;
-  future.futureComputeMode = qv::FutureCompute::interest;
-  future.lifeUsed = 0.5;
-  qv::FutureEngineState engine;
+  qv::FutureInputs inputs;
+  inputs.spotPrice = 1000;
+  inputs.futurePrice = 1030;
+  inputs.mode = qv::FutureCompute::interest;
+  inputs.rate = 0.06;
+  inputs.life = 0.5;
   for (auto _ : state) {
-    engine.futureValuationRate = 0.06;
-    qv::valueFuture(future, engine);
-    benchmark::DoNotOptimize(engine.futureValuationRate);
+    const qv::FutureValuation valuation = qv::valueFuture(inputs);
+    benchmark::DoNotOptimize(valuation.rate);
+    benchmark::DoNotOptimize(valuation.valueTable.data());
     benchmark::ClobberMemory();
   }
 }

@@ -6,13 +6,14 @@
 
 namespace {
 
-qv::OptionRecord benchCall(int rows) {
-  qv::OptionRecord r;
+qv::OptionInputs benchCall(int rows) {
+  qv::OptionInputs r;
   r.optionType = qv::OptionType::call;
   r.underlyingPrice = rows == 1000 ? 8000 : 1000;
   r.strikePrice = r.underlyingPrice;
   r.warrantPrice = rows == 1000 ? 320 : 40;
   r.assetsPerWarrant = 1;
+  r.rate = 70 / 1000.0;
   r.maturityDay = 15;
   r.maturityMonth = 12;
   r.maturityYear = 2024;
@@ -24,33 +25,33 @@ const qv::Today kToday{qv::dayNumber(15, 6), 2024};
 void BM_ValueOptionImplied(benchmark::State& bench) {
   qv::NormalTable table;
   qv::buildNormalTable(table);
-  qv::OptionRecord r = benchCall(static_cast<int>(bench.range(0)));
-  qv::OptionEngineState st;
-  st.rateTenths = 70;
+  const qv::OptionInputs r = benchCall(static_cast<int>(bench.range(0)));
+  std::int16_t rows = 0;
   for (auto _ : bench) {
-    qv::valueOption(r, st, table, kToday);
-    benchmark::DoNotOptimize(r.valueTable.data());
+    const qv::OptionValuation v = qv::valueOption(r, table, kToday);
+    benchmark::DoNotOptimize(v.valueTable.data());
     benchmark::ClobberMemory();
+    rows = v.rowCount;
   }
-  if (r.rowCount != bench.range(0)) bench.SkipWithError("wrong grid");
+  if (rows != bench.range(0)) bench.SkipWithError("wrong grid");
 }
 BENCHMARK(BM_ValueOptionImplied)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_ValueOptionGiven(benchmark::State& bench) {
   qv::NormalTable table;
   qv::buildNormalTable(table);
-  qv::OptionRecord r = benchCall(static_cast<int>(bench.range(0)));
-  qv::OptionEngineState st;
-  st.rateTenths = 70;
-  qv::valueOption(r, st, table, kToday);  // the life for the given mode
-  r.volatilityGiven = 1;
-  st.volatilityPercent = 25;
+  qv::OptionInputs r = benchCall(static_cast<int>(bench.range(0)));
+  r.remainingLife = qv::valueOption(r, table, kToday).remainingLife;  // the life for the given mode
+  r.volatilityGiven = true;
+  r.volatilityPercent = 25;
+  std::int16_t rows = 0;
   for (auto _ : bench) {
-    qv::valueOption(r, st, table, kToday);
-    benchmark::DoNotOptimize(r.valueTable.data());
+    const qv::OptionValuation v = qv::valueOption(r, table, kToday);
+    benchmark::DoNotOptimize(v.valueTable.data());
     benchmark::ClobberMemory();
+    rows = v.rowCount;
   }
-  if (r.rowCount != bench.range(0)) bench.SkipWithError("wrong grid");
+  if (rows != bench.range(0)) bench.SkipWithError("wrong grid");
 }
 BENCHMARK(BM_ValueOptionGiven)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -30,36 +30,32 @@ constexpr double kSpot = 8000, kStrike = 8000, kDividend = 160, kRate = 0.07, kV
 const ql::Date kToday(15, ql::June, 2024), kMaturity(15, ql::December, 2024);
 const double kLife = ql::Actual365Fixed().yearFraction(kToday, kMaturity);  // 183 / 365
 
-qv::OptionRecord benchCall() {
-  qv::OptionRecord r;
+qv::OptionInputs benchCall() {
+  qv::OptionInputs r;
   r.optionType = qv::OptionType::call;
   r.underlyingPrice = kSpot;
   r.strikePrice = kStrike;
   r.assetsPerWarrant = 1;
   r.dividend = kDividend;
-  r.volatilityGiven = 1;
+  r.rate = kRate;
+  r.volatilityGiven = true;
+  r.volatilityPercent = static_cast<std::int32_t>(kVolatility * 100);
   r.remainingLife = kLife;
   return r;
-}
-
-qv::OptionEngineState benchState() {
-  qv::OptionEngineState st;
-  st.rateTenths = static_cast<std::int32_t>(kRate * 1000);
-  st.volatilityPercent = static_cast<std::int32_t>(kVolatility * 100);
-  return st;
 }
 
 void BM_OurCallTable(benchmark::State& bench) {
   qv::NormalTable table;
   qv::buildNormalTable(table);
-  qv::OptionRecord r = benchCall();
-  qv::OptionEngineState st = benchState();
+  const qv::OptionInputs r = benchCall();
+  std::int16_t rows = 0;
   for (auto _ : bench) {
-    qv::valueOption(r, st, table, qv::Today{});
-    benchmark::DoNotOptimize(r.valueTable.data());
+    const qv::OptionValuation v = qv::valueOption(r, table, qv::Today{});
+    benchmark::DoNotOptimize(v.valueTable.data());
     benchmark::ClobberMemory();
+    rows = v.rowCount;
   }
-  if (r.rowCount != 1000) bench.SkipWithError("wrong grid");
+  if (rows != 1000) bench.SkipWithError("wrong grid");
   bench.SetItemsProcessed(bench.iterations() * 1000);
 }
 BENCHMARK(BM_OurCallTable)->Unit(benchmark::kMicrosecond);
@@ -96,9 +92,7 @@ void BM_QuantLibCallTable(benchmark::State& bench) {
   // table's 4.03e-4 x (s + D) per unit (tests/reference/option_reference_test.cpp).
   qv::NormalTable table;
   qv::buildNormalTable(table);
-  qv::OptionRecord r = benchCall();
-  qv::OptionEngineState st = benchState();
-  qv::valueOption(r, st, table, qv::Today{});
+  const qv::OptionValuation r = qv::valueOption(benchCall(), table, qv::Today{});
   const double D = kStrike * std::exp(-(kRate - q) * kLife);
   for (int i = 1; i <= 1000; ++i) {
     if (std::abs(r.valueTable[i] - rows[i]) > 0.5 + 10 * (i * 10.0 + D) * 4.03e-4) {

@@ -14,6 +14,7 @@
 #include "engines/combination_record.h"
 #include "engines/future_record.h"
 #include "engines/normal_table.h"
+#include "engines/option_engine.h"
 #include "engines/option_record.h"
 #include "platform/platform.h"
 
@@ -57,11 +58,10 @@ struct AppState {
   // Instruments.
   NormalTable normal;
   std::array<OptionRecord, 3> optionSlots;
-  OptionEngineState optionEngine;
+  LastOptionValuation lastOption;  // rate and volatility of the last option valuation
   std::uint8_t currentOptionSlot = 0;
   std::uint8_t lastWarrantSlot = 0;  // the option slot the warrant screen was left with
   std::array<FutureRecord, 3> futureSlots;
-  FutureEngineState futureEngine;
   std::uint8_t currentFutureSlot = 0;
   std::uint8_t lastFutureScreenSlot = 0;  // the future slot the future screen was left with
   std::array<BondRecord, 3> bondSlots;

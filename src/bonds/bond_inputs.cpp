@@ -6,6 +6,7 @@
 #include "app/read_click.h"
 #include "bonds/bond_results.h"
 #include "engines/bond_engine.h"
+#include "engines/bond_slot.h"
 
 namespace qv {
 

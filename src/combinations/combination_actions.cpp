@@ -21,8 +21,8 @@ void underButton(AppState& s, const ButtonRect& button, Valuation valuation) {
 }  // namespace
 
 CombinationContext combinationContext(AppState& s) {
-  return CombinationContext{s.optionSlots, s.optionEngine, s.normal,        s.futureSlots,
-                            s.futureEngine, s.bondSlots,   s.finalOrActual, s.today()};
+  return CombinationContext{s.optionSlots, s.lastOption, s.normal,
+                            s.futureSlots, s.bondSlots,    s.finalOrActual, s.today()};
 }
 
 void runCombinationGo(AppState& s) { underButton(s, comboGoButton, valueCombination); }

@@ -15,10 +15,9 @@ constexpr int kTopRow = 300;  // 30.0 %
 
 // Linear interpolation of the table at the rate rho, clamped to the table (0 % … 30 %;
 // NaN counts as 0 %). Returns the value in currency.
-double fairValue(const BondRecord& bond, double rho) {
+double fairValue(const BondTable& t, double rho) {
   if (!(rho > 0)) rho = 0;
   if (rho > 0.3) rho = 0.3;
-  const auto& t = bond.valueTable;
   const int j = static_cast<int>(std::floor(rho * 1000));
   if (j >= kTopRow) return t[kTopRow] / 100.0;
   const double f = rho * 10000 - 10 * j;  // position between rows j and j + 1, in tenths
@@ -28,8 +27,7 @@ double fairValue(const BondRecord& bond, double rho) {
 // Yield to maturity at the price p by linear interpolation between the first row at or
 // below p and the row before it. 0 when p lies below the value at 30 %; a price at or
 // above the value at 0 % also gives 0, since the table holds no negative rates.
-double yieldAt(const BondRecord& bond, double p) {
-  const auto& t = bond.valueTable;
+double yieldAt(const BondTable& t, double p) {
   for (int i = 1; i <= kTopRow; ++i) {
     if (t[i] / 100.0 <= p) {
       double y = (i - 1) / 1000.0;
@@ -50,25 +48,30 @@ AnnuityFactors annuityFactors(double rate, double life) {
   return {growth, finite ? (growth - 1) / (rate * growth) : 1 / rate};
 }
 
-BondSensitivity bondSensitivity(const BondRecord& bond, int k, double zeroBondLife) {
+BondSensitivity bondSensitivity(const BondTable& t, double couponPerYear, int k,
+                                double zeroBondLife) {
   BondSensitivity result;
   if (5 < k && k < 295) {
-    const auto& t = bond.valueTable;
     const double base = t[k] != 0 ? t[k] : 1;
     result.hasVola = true;
     result.vola = (static_cast<double>(t[k - 5]) - t[k + 5]) / base * 100;
     result.duration = result.vola * (1 + k / 1000.0);
   }
-  if (!(bond.couponPerYear > 0)) result.duration = zeroBondLife;
+  if (!(couponPerYear > 0)) result.duration = zeroBondLife;
   return result;
 }
 
-void valueBond(BondRecord& bond) {
-  const double r0 = bond.redemption;
-  const double coupon = bond.couponPerYear;
-  const double n = bond.lifeUsed > 0 ? bond.lifeUsed : 0.0;  // NaN and negative lives count as 0
+BondSensitivity bondSensitivity(const BondRecord& bond, int k, double zeroBondLife) {
+  return bondSensitivity(bond.valueTable, bond.couponPerYear, k, zeroBondLife);
+}
+
+BondValuation valueBond(const BondInputs& in) {
+  BondValuation out;
+  const double r0 = in.redemption;
+  const double coupon = in.couponPerYear;
+  const double n = in.life > 0 ? in.life : 0.0;  // NaN and negative lives count as 0
   const double c = coupon / r0;
-  auto& t = bond.valueTable;
+  auto& t = out.valueTable;
 
   t[0] = saturateCast<std::int32_t>((r0 + coupon * n) * 100);
   for (int i = 1; i <= kTopRow; ++i) {
@@ -79,49 +82,41 @@ void valueBond(BondRecord& bond) {
     t[i] = saturateCast<std::int32_t>(value * 100);
   }
 
-  if (bond.shortenedLife) return;
+  if (in.tableOnly) return out;
 
+  out.priced = true;
+  out.mode = in.mode;
   double rate;
-  if (bond.bondComputeMode == BondCompute::yield) {
-    bond.bondYield = yieldAt(bond, bond.bondPrice);
-    rate = bond.bondYield;
+  if (in.mode == BondCompute::yield) {
+    out.bondYield = yieldAt(t, in.bondPrice);
+    rate = out.bondYield;
   } else {
-    bond.bondPrice = fairValue(bond, bond.marketRate);
-    rate = bond.marketRate;
+    out.bondPrice = fairValue(t, in.marketRate);
+    rate = in.marketRate;
   }
 
-  const BondSensitivity at = bondSensitivity(bond, saturateRound<int>(rate * 1000), bond.remainingLife);
-  bond.vola = at.vola;
-  bond.duration = at.duration;
+  const BondSensitivity at =
+      bondSensitivity(t, coupon, saturateRound<int>(rate * 1000), in.zeroBondLife);
+  out.vola = at.vola;
+  out.duration = at.duration;
+  return out;
 }
 
-void computeBondFull(BondRecord& bond, const Today& today) {
-  bond.remainingLife =
-      remainingLifeYears(bond.maturityDay, bond.maturityMonth, bond.maturityYear, today);
-  bond.lifeUsed = bond.remainingLife;
-  bond.shorteningMonths = 0;
-  bond.shortenedLife = false;
-  valueBond(bond);
-  bond.actualStale = 0;
-  bond.whatIfStale = 0;
+BondInputs bondInputs(const BondRecord& bond) {
+  return {bond.redemption, bond.couponPerYear, bond.bondComputeMode, bond.marketRate,
+          bond.bondPrice,  bond.lifeUsed,      bond.remainingLife,   bond.shortenedLife};
 }
 
-bool computeBondShortened(BondRecord& bond, const Today& today) {
-  bool ranFull = false;
-  if (bond.actualStale != 0) {
-    computeBondFull(bond, today);
-    ranFull = true;
+void storeBondValuation(BondRecord& bond, const BondValuation& v) {
+  bond.valueTable = v.valueTable;
+  if (!v.priced) return;
+  if (v.mode == BondCompute::yield) {
+    bond.bondYield = v.bondYield;
   } else {
-    bond.remainingLife =
-        remainingLifeYears(bond.maturityDay, bond.maturityMonth, bond.maturityYear, today);
+    bond.bondPrice = v.bondPrice;
   }
-  bond.shortenedLife = true;
-  const int months = std::max<int>(bond.shorteningMonths, 0);
-  bond.lifeUsed = bond.remainingLife - months / 12.0;
-  if (bond.lifeUsed < 0) bond.lifeUsed = 0;
-  valueBond(bond);
-  bond.whatIfStale = 0;
-  return ranFull;
+  bond.vola = v.vola;
+  bond.duration = v.duration;
 }
 
 }  // namespace qv

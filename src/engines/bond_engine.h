@@ -1,9 +1,11 @@
 // Bond valuation: the value table over 300 interest rates (0.1 % to 30 %) and the fair
-// value, yield, "Vola" and duration read off it. Plain functions over one BondRecord; the
-// bond screen presses and raises its buttons and sets the cursor around them.
+// value, yield, "Vola" and duration read off it. valueBond takes its inputs and returns
+// its results; the slot's GO (bond_slot.h) stores them into the record.
 #pragma once
 
-#include "common/dates.h"
+#include <array>
+#include <cstdint>
+
 #include "engines/bond_record.h"
 
 namespace qv {
@@ -32,26 +34,52 @@ struct BondSensitivity {
   double vola = 0;
   double duration = 0;
 };
+using BondTable = std::array<std::int32_t, 301>;
+BondSensitivity bondSensitivity(const BondTable& table, double couponPerYear, int k,
+                                double zeroBondLife);
 BondSensitivity bondSensitivity(const BondRecord& bond, int k, double zeroBondLife);
 
-// Rebuilds valueTable for bond.lifeUsed: row i = value x 100 at the rate i / 1000, rows
+// What a bond valuation reads.
+struct BondInputs {
+  double redemption = 0;
+  double couponPerYear = 0;
+  BondCompute mode = BondCompute::fairValue;
+  double marketRate = 0;    // fraction per year; read in fair value mode
+  double bondPrice = 0;     // read in yield mode
+  double life = 0;          // years behind the table; NaN and negative count as 0
+  double zeroBondLife = 0;  // the duration of a bond without coupon: its remaining life
+  bool tableOnly = false;   // the shortened life of a what-if: only the table
+};
+
+// What it gives back. Unless tableOnly (priced): the fair value (fair value mode) or the
+// yield (yield mode, a fraction), vola and duration; the figure the mode does not
+// compute is 0.
+struct BondValuation {
+  bool priced = false;
+  BondCompute mode = BondCompute::fairValue;
+  double bondPrice = 0;
+  double bondYield = 0;  // 0 when the price lies outside the table
+  double vola = 0;
+  double duration = 0;
+  // Row i = value x 100 at the rate i / 1000; row 0 = value at 0 %. Left uninitialised
+  // here: valueBond writes every row.
+  BondTable valueTable;
+};
+
+// Builds the table for inputs.life: row i = value x 100 at the rate i / 1000, rows
 // truncated and saturated to 32 bits; row 0 = (redemption + couponPerYear x life) x 100,
-// the value at 0 %. Unless shortenedLife is 1 it then computes the fair value into
-// bondPrice (mode 1, from marketRate) or bondYield (mode 2, from bondPrice), and vola and
-// duration. A yield is clamped to the table: 0 for a price below the value at 30 % or at
-// or above the value at 0 %.
-void valueBond(BondRecord& bond);
+// the value at 0 %. Unless tableOnly it then reads off the fair value at marketRate (fair
+// value mode) or the yield at bondPrice, and vola and duration at that rate. A yield is
+// clamped to the table: 0 for a price below the value at 30 % or at or above the value
+// at 0 %.
+BondValuation valueBond(const BondInputs& inputs);
 
-// GO of the input panel: refreshes remainingLife from the maturity date, values the bond
-// over its full life, sets shorteningMonths and shortenedLife to 0 and clears both stale
-// flags.
-void computeBondFull(BondRecord& bond, const Today& today);
+// The inputs of a bond slot: its figures, its lifeUsed and remainingLife, and tableOnly
+// when its life is shortened.
+BondInputs bondInputs(const BondRecord& bond);
 
-// GO of the what-if panel: performs computeBondFull first when an input is pending, then
-// rebuilds only the table for the life shortened by shorteningMonths (never below 0; a
-// negative shortening counts as 0). Fair value or yield, vola and duration keep their
-// full-life values. Clears whatIfStale. Returns true when the full valuation ran first,
-// so the screen redraws its results.
-bool computeBondShortened(BondRecord& bond, const Today& today);
+// Stores a valuation into the slot: the table, and when priced the fair value or the
+// yield (as the mode says), vola and duration.
+void storeBondValuation(BondRecord& bond, const BondValuation& valuation);
 
 }  // namespace qv

@@ -39,8 +39,11 @@ double expensesOf(double price, std::int32_t count, double percent, double fixed
   return tradeExpenses(price * std::abs(static_cast<double>(count)), percent, fixed, minimum);
 }
 
-std::int32_t rateTenthsOf(double ratePercent) {
-  return saturateRound<std::int32_t>(ratePercent * 10);
+// An option's rate in per cent to the engine's fraction: on the 0.1 % grid, at least
+// 0.1 % (a what-if change can take it to 0 or below).
+double optionWhatIfRate(double ratePercent) {
+  const std::int32_t tenths = saturateRound<std::int32_t>(ratePercent * 10);
+  return (tenths < 2 ? 1 : tenths) / 1000.0;
 }
 
 // Option row (value x 10) at the underlying price x = row x step of the combination.
@@ -131,17 +134,17 @@ void valueFutureFullLife(CombinationRecord& c, CombinationContext& ctx, int k) {
   FutureRecord& f = ctx.futureSlots[k];
   f.shortenedLife = false;
   f.lifeUsed = f.remainingLife;
-  ctx.futureEngine.futureValuationRate = f.interestRate;
-  valueFuture(f, ctx.futureEngine);
+  storeFutureValuation(f, valueFuture(futureInputs(f, f.interestRate)));
   markFutureChanged(c, k);
 }
 
 void valueOptionImplied(CombinationContext& ctx, int j) {
   OptionRecord& o = ctx.optionSlots[j];
   o.volatilityGiven = false;
-  ctx.optionEngine.rateTenths = rateTenthsOf(o.interestRate);
-  ctx.optionEngine.shorteningWeeks = 0;
-  valueOption(o, ctx.optionEngine, ctx.normal, ctx.today);
+  const OptionInputs in = optionInputs(o, false, optionRateFromPercent(o.interestRate));
+  const OptionValuation v = valueOption(in, ctx.normal, ctx.today);
+  noteOptionValuation(ctx.lastOption, in, v);
+  storeOptionTable(o, v);
 }
 
 // Value of one unit of bond b at the end of the what-if period, with the rate moved by
@@ -284,11 +287,14 @@ void valueCombination(CombinationRecord& c, CombinationContext& ctx) {
   checkPositions(c, ctx);
 
   if (!isActual(ctx)) {
-    ctx.optionEngine.shorteningWeeks = 10000;  // no life left: intrinsic values
     for (int j = 0; j < 3; ++j) {
       if (!c.positionInUse[j]) continue;
-      ctx.optionSlots[j].volatilityGiven = true;
-      valueOption(ctx.optionSlots[j], ctx.optionEngine, ctx.normal, ctx.today);
+      OptionRecord& o = ctx.optionSlots[j];
+      o.volatilityGiven = true;
+      OptionInputs in = optionInputs(o, true, ctx.lastOption.rate);
+      in.volatilityPercent = ctx.lastOption.volatilityPercent;
+      in.shorteningWeeks = 10000;  // no life left: intrinsic values
+      storeOptionTable(o, valueOption(in, ctx.normal, ctx.today));
     }
   } else {
     for (int j = 0; j < 3; ++j)
@@ -312,12 +318,13 @@ void valueCombinationWhatIf(CombinationRecord& c, CombinationContext& ctx) {
     if (!c.positionInUse[j] || c.optionCount[j] == 0) continue;
     OptionRecord& o = ctx.optionSlots[j];
     o.volatilityGiven = true;
-    ctx.optionEngine.shorteningWeeks = c.whatIfWeeks;
-    std::int32_t vol = o.impliedVolatility + c.whatIfVolatilityChange;
-    ctx.optionEngine.volatilityPercent = vol < 1 ? 0 : vol;
-    const std::int32_t tenths = rateTenthsOf(o.interestRate + c.whatIfRateChange);
-    ctx.optionEngine.rateTenths = tenths < 2 ? 1 : tenths;
-    valueOption(o, ctx.optionEngine, ctx.normal, ctx.today);
+    OptionInputs in = optionInputs(o, true, optionWhatIfRate(o.interestRate + c.whatIfRateChange));
+    in.shorteningWeeks = c.whatIfWeeks;
+    const std::int32_t vol = o.impliedVolatility + c.whatIfVolatilityChange;
+    in.volatilityPercent = vol < 1 ? 0 : vol;
+    const OptionValuation v = valueOption(in, ctx.normal, ctx.today);
+    noteOptionValuation(ctx.lastOption, in, v);
+    storeOptionTable(o, v);
   }
 
   for (int k = 0; k < 2; ++k) {
@@ -326,8 +333,8 @@ void valueCombinationWhatIf(CombinationRecord& c, CombinationContext& ctx) {
     f.shortenedLife = true;
     const double life = f.remainingLife - weeks / 52;
     f.lifeUsed = life > 0 ? life : 0.0;
-    ctx.futureEngine.futureValuationRate = f.interestRate + c.whatIfRateChange / 100;
-    valueFuture(f, ctx.futureEngine);
+    const double rate = f.interestRate + c.whatIfRateChange / 100;
+    storeFutureValuation(f, valueFuture(futureInputs(f, rate)));
     markFutureChanged(c, k);
   }
 

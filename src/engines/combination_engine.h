@@ -11,6 +11,7 @@
 #include "engines/combination_record.h"
 #include "engines/future_record.h"
 #include "engines/normal_table.h"
+#include "engines/option_engine.h"
 #include "engines/option_record.h"
 
 namespace qv {
@@ -18,10 +19,9 @@ namespace qv {
 // Everything of the program the combination reads or revalues.
 struct CombinationContext {
   std::array<OptionRecord, 3>& optionSlots;
-  OptionEngineState& optionEngine;
+  LastOptionValuation& lastOption;  // updated by every option valuation
   const NormalTable& normal;
   std::array<FutureRecord, 3>& futureSlots;
-  FutureEngineState& futureEngine;
   const std::array<BondRecord, 3>& bondSlots;
   std::uint8_t finalOrActual = 0;  // 0 Final, 1 Actual
   Today today;

@@ -55,73 +55,56 @@ double impliedRate(double spot, double f, double carry, double life) {
 
 }  // namespace
 
-double futureNetResult(const FutureRecord& future, double value) {
-  return value - future.futurePrice - future.expenses;
-}
+FutureValuation valueFuture(const FutureInputs& in) {
+  FutureValuation out;
+  const double spot = in.spotPrice;
+  const double life = in.life > 0 ? in.life : 0.0;  // NaN and negative: 0
+  const double carry = (100 - in.discountPercent) / 100.0;
+  out.rate = in.rate;
 
-void valueFuture(FutureRecord& future, FutureEngineState& state) {
-  const double spot = future.spotPrice;
-  const double life = future.lifeUsed > 0 ? future.lifeUsed : 0.0;  // NaN and negative: 0
-  const double carry = (100 - future.discountPercent) / 100.0;
-
-  if (!future.shortenedLife) {
-    if (future.futureComputeMode == FutureCompute::interest) {
-      if (life > 0 && carry > 0 && std::isfinite(future.futurePrice)) {
-        state.futureValuationRate = impliedRate(spot, future.futurePrice, carry, life);
+  if (!in.tableOnly) {
+    out.priced = true;
+    out.futurePrice = in.futurePrice;
+    if (in.mode == FutureCompute::interest) {
+      if (life > 0 && carry > 0 && std::isfinite(in.futurePrice)) {
+        out.rate = impliedRate(spot, in.futurePrice, carry, life);
       }
     } else {
-      future.futurePrice = spot + spot * carry * growth(state.futureValuationRate, life);
+      out.futurePrice = spot + spot * carry * growth(in.rate, life);
     }
-    future.expenses = tradeExpenses(future.futurePrice, future.expensesPercent,
-                                    future.expensesFixed, future.expensesMinimum);
+    out.expenses = tradeExpenses(out.futurePrice, in.expensesPercent, in.expensesFixed,
+                                 in.expensesMinimum);
   }
 
-  const double g = growth(state.futureValuationRate, life);
+  const double g = growth(out.rate, life);
   const std::uint8_t step = spot < 165 ? 1 : 10;
-  state.futureSpotStep = step;
-  future.futureSpotStep = step;
+  out.spotStep = step;
+  out.valueTable[0] = 0;
   for (int i = 1; i <= 1000; ++i) {
     const double x = i * step;
-    future.valueTable[i] = saturateRound<std::int32_t>(10 * (x + x * carry * g));
+    out.valueTable[i] = saturateRound<std::int32_t>(10 * (x + x * carry * g));
   }
+  return out;
 }
 
-bool computeFutureFull(FutureRecord& future, FutureEngineState& state, const Today& today) {
-  future.remainingLife = remainingLifeYears(future.maturityDay, future.maturityMonth,
-                                            future.maturityYear, today);
-  future.lifeUsed = future.remainingLife;
-  state.futureValuationRate = future.interestRate;
-  future.whatIfWeeks = 0;
-  future.shortenedLife = false;
-  valueFuture(future, state);
-  bool modeReturned = false;
-  if (future.futureComputeMode == FutureCompute::interest) {
-    future.futureComputeMode = FutureCompute::fairValue;
-    future.interestRate = state.futureValuationRate;
-    modeReturned = true;
-  }
-  future.actualStale = 0;
-  future.whatIfStale = 0;
-  return modeReturned;
+FutureInputs futureInputs(const FutureRecord& future, double rate) {
+  return {future.spotPrice,       future.futurePrice,     future.discountPercent,
+          future.futureComputeMode, rate,                 future.lifeUsed,
+          future.shortenedLife,   future.expensesPercent, future.expensesFixed,
+          future.expensesMinimum};
 }
 
-bool computeFutureShortened(FutureRecord& future, FutureEngineState& state, const Today& today) {
-  bool ranFull = false;
-  if (future.actualStale != 0) {
-    computeFutureFull(future, state, today);
-    ranFull = true;
-  } else {
-    future.remainingLife = remainingLifeYears(future.maturityDay, future.maturityMonth,
-                                              future.maturityYear, today);
+void storeFutureValuation(FutureRecord& future, const FutureValuation& v) {
+  if (v.priced) {
+    future.futurePrice = v.futurePrice;
+    future.expenses = v.expenses;
   }
-  future.shortenedLife = true;
-  const int weeks = std::max<int>(future.whatIfWeeks, 0);
-  future.lifeUsed = future.remainingLife - weeks / 52.0;
-  if (future.lifeUsed < 0) future.lifeUsed = 0;
-  state.futureValuationRate = future.whatIfInterestRate;
-  valueFuture(future, state);
-  future.whatIfStale = 0;
-  return ranFull;
+  future.futureSpotStep = v.spotStep;
+  future.valueTable = v.valueTable;
+}
+
+double futureNetResult(const FutureRecord& future, double value) {
+  return value - future.futurePrice - future.expenses;
 }
 
 }  // namespace qv

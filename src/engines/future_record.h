@@ -1,4 +1,4 @@
-// One future (a slot of the future screen) and the valuation's shared state.
+// One future (a slot of the future screen).
 #pragma once
 
 #include <array>
@@ -35,11 +35,6 @@ struct FutureRecord {
   // The step is the one of this record's own last valuation.
   std::uint8_t futureSpotStep = 10;
   std::array<std::int32_t, 1001> valueTable{};
-};
-
-struct FutureEngineState {
-  double futureValuationRate = 0;    // rate handed to valueFuture; in mode 2 also its result
-  std::uint8_t futureSpotStep = 10;  // step of the last future valuation's spot grid
 };
 
 }  // namespace qv

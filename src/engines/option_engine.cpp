@@ -54,13 +54,13 @@ PriceTerms priceTerms(double k, double T, double b, double sigma, bool put, bool
 }
 
 // The table at expiry: intrinsic values per warrant x 10.
-void fillAtExpiry(OptionRecord& r, int rows, int step, double k, double a, bool put) {
+void fillAtExpiry(OptionTable& t, int rows, int step, double k, double a, bool put) {
   for (int i = 0; i <= rows; ++i) {
     const double si = static_cast<double>(i) * step;
     if (!put) {
-      r.valueTable[i] = si > k ? valueTableRow((si - k) * a * 10) : 0;
+      t[i] = si > k ? valueTableRow((si - k) * a * 10) : 0;
     } else {
-      r.valueTable[i] = si > k ? 0 : valueTableRow((k - si) * a * 10);
+      t[i] = si > k ? 0 : valueTableRow((k - si) * a * 10);
     }
   }
 }
@@ -89,60 +89,57 @@ double priceOption(double s, double k, double T, double b, double sigma, bool pu
   return priceWith(p, s, std::log(s / k), table);
 }
 
-void valueOption(OptionRecord& r, OptionEngineState& st, const NormalTable& table,
-                 const Today& today) {
-  const double s = r.underlyingPrice;
+OptionValuation valueOption(const OptionInputs& in, const NormalTable& table,
+                            const Today& today) {
+  OptionValuation out;
+  const double s = in.underlyingPrice;
   const OptionGrid grid = optionGrid(s);
   const int rows = grid.rowCount;
   const int step = grid.priceStep;
-  r.rowCount = grid.rowCount;
-  r.priceStep = grid.priceStep;
-  st.priceStep = grid.priceStep;
-  for (int i = rows + 1; i < static_cast<int>(r.valueTable.size()); ++i) r.valueTable[i] = 0;
+  for (int i = rows + 1; i < static_cast<int>(out.valueTable.size()); ++i) out.valueTable[i] = 0;
+  out.rowCount = grid.rowCount;
+  out.priceStep = grid.priceStep;
+  out.remainingLife = in.remainingLife;
 
-  const bool put = optionIsPut(r.optionType);
-  const bool american = r.optionType == OptionType::americanPut;
-  const bool implied = !r.volatilityGiven;
-  const double a = r.assetsPerWarrant;
-  const double W = r.warrantPrice;
+  const bool put = optionIsPut(in.optionType);
+  const bool american = in.optionType == OptionType::americanPut;
+  const bool implied = !in.volatilityGiven;
+  const double a = in.assetsPerWarrant;
+  const double W = in.warrantPrice;
   const double u = W / a;
-  const double k = r.strikePrice < 1.0 ? 1.0 : r.strikePrice;
-  double b = st.rateTenths / 1000.0;
-  if (r.dividend > 0) {
-    const double q = r.dividend / s;
-    b = st.rateTenths / 1000.0 - q;
+  const double k = in.strikePrice < 1.0 ? 1.0 : in.strikePrice;
+  double b = in.rate;
+  if (in.dividend > 0) {
+    const double q = in.dividend / s;
+    b = in.rate - q;
   }
 
   double sigma = 0;
   if (!implied) {
-    st.calibrationFactor = 1.0;
-    sigma = st.volatilityPercent / 100.0;
+    sigma = in.volatilityPercent / 100.0;
     if (!(sigma > 0)) sigma = 0.001;
   } else {
-    st.resultIntrinsicLessPrice = 0;
-    st.resultLossPerYear = 0;
-    st.resultYearlyAmount = 0;
-    st.resultYearlyYield = 0;
-    st.volatilityPercent = 0;
-
-    double T = remainingLifeYears(r.maturityDay, r.maturityMonth, r.maturityYear, today);
+    double T = remainingLifeYears(in.maturityDay, in.maturityMonth, in.maturityYear, today);
     if (!(T > 0)) T = 0;
     else if (T < kMinimumLife) T = kMinimumLife;
-    r.remainingLife = T;
+    out.remainingLife = T;
 
     if (T > 0) {
-      const double K = r.strikePrice;
+      const double K = in.strikePrice;
       double interest = 0;
       if (!put) {
-        st.resultIntrinsicLessPrice = K <= s ? (s - u) - K : -u;
-        interest = (s - u) * st.rateTenths / 1000;
+        out.intrinsicLessPrice = K <= s ? (s - u) - K : -u;
+        // The interest on (s - u): the product with the rate in tenths of a per cent,
+        // then divided by 1000, the order this figure has always been computed in. The
+        // rates lie on the 0.1 % grid, and rate x 1000 rounds back to their tenths.
+        interest = (s - u) * std::nearbyint(in.rate * 1000) / 1000;
       } else {
-        st.resultIntrinsicLessPrice = K >= s ? (K - s) - u : -u;
+        out.intrinsicLessPrice = K >= s ? (K - s) - u : -u;
       }
-      st.resultIntrinsicLessPrice = finiteOrZero(st.resultIntrinsicLessPrice);
-      st.resultLossPerYear = finiteOrZero(st.resultIntrinsicLessPrice / T);
-      st.resultYearlyAmount = finiteOrZero(st.resultLossPerYear + interest);
-      st.resultYearlyYield = finiteOrZero(st.resultYearlyAmount / s);
+      out.intrinsicLessPrice = finiteOrZero(out.intrinsicLessPrice);
+      out.lossPerYear = finiteOrZero(out.intrinsicLessPrice / T);
+      out.yearlyAmount = finiteOrZero(out.lossPerYear + interest);
+      out.yearlyYield = finiteOrZero(out.yearlyAmount / s);
 
       // Grid search in accumulated steps of 0.01; the life, the strike's discount and
       // ln(s / k) do not change with sigma.
@@ -156,52 +153,72 @@ void valueOption(OptionRecord& r, OptionEngineState& st, const NormalTable& tabl
         if (priceWith(p, s, L, table) >= u) break;
       }
       sigma = sigma - 0.005;
-      st.volatilityPercent = saturateCast<std::int32_t>(sigma * 100);
+      out.impliedVolatility = saturateCast<std::int32_t>(sigma * 100);
       const double factor = priceOption(s, k, T, b, sigma, put, american, table) / u;
-      st.calibrationFactor = (factor > 0 && std::isfinite(factor)) ? factor : 1.0;
+      out.calibrationFactor = (factor > 0 && std::isfinite(factor)) ? factor : 1.0;
     }
   }
 
   // The life behind the table, after the shortening.
-  double life = r.remainingLife > 0 ? r.remainingLife - st.shorteningWeeks / 52.0 : 0.0;
+  double life = out.remainingLife > 0 ? out.remainingLife - in.shorteningWeeks / 52.0 : 0.0;
   if (!(life > 0)) life = 0;
-  st.lifeUsed = life;
+  out.lifeUsed = life;
 
   if (life == 0) {
-    fillAtExpiry(r, rows, step, k, a, put);
+    fillAtExpiry(out.valueTable, rows, step, k, a, put);
     if (implied) {
-      st.resultVega = 0;
       double intrinsic = put ? (k - s) * a : (s - k) * a;
       if (intrinsic < 0) intrinsic = 0;
-      st.resultTheta = finiteOrZero(intrinsic - W);
+      out.theta = finiteOrZero(intrinsic - W);
     }
-    return;
+    return out;
   }
 
-  // A calibration factor is positive and finite by construction; a state set by hand
-  // still must not turn the table into NaN.
-  double factor = st.calibrationFactor;
-  if (!(factor > 0) || !std::isfinite(factor)) factor = st.calibrationFactor = 1.0;
-
+  const double factor = out.calibrationFactor;
   const PriceTerms p = priceTerms(k, life, b, sigma, put, american);
   for (int i = 1; i <= rows; ++i) {
     const double si = static_cast<double>(i) * step;
     const double price = priceWith(p, si, std::log(si / k), table);
-    r.valueTable[i] = valueTableRow(price / factor * a * 10);
+    out.valueTable[i] = valueTableRow(price / factor * a * 10);
   }
-  r.valueTable[0] = r.valueTable[1];
+  out.valueTable[0] = out.valueTable[1];
 
-  if (!implied) return;
+  if (!implied) return out;
 
   // Vega: one volatility point more. Theta: a week less, or a day near expiry.
   double value = priceOption(s, k, life, b, sigma + 0.01, put, american, table) / factor * a;
   if (value < 0) value = 0;
-  st.resultVega = finiteOrZero(value - W);
+  out.vega = finiteOrZero(value - W);
 
   const double days = life - 7 / 365.0 > 0 ? 7.0 : 1.0;
   value = priceOption(s, k, life - days / 365, b, sigma, put, american, table) / factor * a;
   if (!(value > 0)) value = 0;
-  st.resultTheta = finiteOrZero((value - W) / days);
+  out.theta = finiteOrZero((value - W) / days);
+  return out;
+}
+
+OptionInputs optionInputs(const OptionRecord& r, bool volatilityGiven, double rate) {
+  OptionInputs in;
+  in.optionType = r.optionType;
+  in.underlyingPrice = r.underlyingPrice;
+  in.warrantPrice = r.warrantPrice;
+  in.strikePrice = r.strikePrice;
+  in.assetsPerWarrant = r.assetsPerWarrant;
+  in.dividend = r.dividend;
+  in.rate = rate;
+  in.volatilityGiven = volatilityGiven;
+  in.maturityDay = r.maturityDay;
+  in.maturityMonth = r.maturityMonth;
+  in.maturityYear = r.maturityYear;
+  in.remainingLife = r.remainingLife;
+  return in;
+}
+
+void storeOptionTable(OptionRecord& r, const OptionValuation& v) {
+  r.remainingLife = v.remainingLife;
+  r.rowCount = v.rowCount;
+  r.priceStep = v.priceStep;
+  r.valueTable = v.valueTable;
 }
 
 int optionCurrentRow(const OptionRecord& r) {

@@ -1,12 +1,14 @@
 // The option valuation engine: a closed-form price of one unit of underlying with N(d)
-// from the normal table, the implied-volatility search and the record's value table.
-// Plain functions over the record, the shared engine state and today's date.
+// from the normal table, the implied-volatility search and the value table. valueOption
+// takes its inputs and returns its results; the screens store them into their record.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 
 #include "common/dates.h"
+#include "common/saturate.h"
 #include "engines/normal_table.h"
 #include "engines/option_record.h"
 
@@ -36,16 +38,79 @@ inline std::int32_t valueTableRow(double tenfoldValue) {
   return static_cast<std::int32_t>((tenfoldValue + kRounder) - kRounder);
 }
 
-// Values `record` in the mode its volatilityGiven names (0 implied, 1 given), with the
-// caller's rateTenths, volatilityPercent and shorteningWeeks in `state`.
-// Writes the record's remainingLife (implied mode), rowCount, priceStep and valueTable
-// (rows above rowCount become 0), and the state's priceStep, lifeUsed,
-// calibrationFactor, volatilityPercent (implied mode) and result figures.
-// Nothing it writes is NaN or infinite: a calibration factor that is not positive or not
-// finite counts as 1, a vega or theta that is not finite is 0, and every row is rounded
-// halves to even and saturated to the 32-bit range.
-void valueOption(OptionRecord& record, OptionEngineState& state, const NormalTable& table,
-                 const Today& today);
+// What an option valuation reads. Implied mode (volatilityGiven false) searches the
+// volatility that prices the warrant, from the life up to the maturity date; given mode
+// values at `volatilityPercent` over remainingLife, the life of the last implied-mode
+// valuation.
+struct OptionInputs {
+  OptionType optionType{};  // an unset type is valued as a call
+  double underlyingPrice = 0;
+  double warrantPrice = 0;
+  double strikePrice = 0;      // below 1 counts as 1
+  double assetsPerWarrant = 0;
+  double dividend = 0;         // currency per unit of underlying per year
+  double rate = 0;             // interest rate, a fraction per year
+  bool volatilityGiven = false;
+  std::int32_t volatilityPercent = 0;  // given mode: whole %; 0 or less counts as 0.1 %
+  std::int16_t maturityDay = 0, maturityMonth = 0, maturityYear = 0;  // implied mode
+  double remainingLife = 0;            // years; given mode
+  std::int16_t shorteningWeeks = 0;    // weeks cut from the life behind the table
+};
+
+// Rows of a value table: row i = warrant value x 10 at an underlying price of i x step.
+using OptionTable = std::array<std::int32_t, 1002>;
+
+// What it gives back. The implied-mode figures (impliedVolatility, vega, theta and the
+// per-unit figures) are 0 in given mode.
+struct OptionValuation {
+  double remainingLife = 0;            // implied mode: from today; given mode: the input
+  std::int16_t rowCount = 0;           // last filled row N of valueTable
+  std::uint8_t priceStep = 10;         // underlying price between rows
+  // Rows above rowCount are 0. Left uninitialised here: valueOption writes every row.
+  OptionTable valueTable;
+  double lifeUsed = 0;                 // years behind the table, after the shortening
+  double calibrationFactor = 1.0;      // model price / market price (implied mode)
+  std::int32_t impliedVolatility = 0;  // whole %
+  double vega = 0, theta = 0;          // per warrant
+  double intrinsicLessPrice = 0, lossPerYear = 0;  // per unit of underlying
+  double yearlyAmount = 0, yearlyYield = 0;
+};
+
+// Values one option in the mode inputs.volatilityGiven names. Nothing it returns is NaN
+// or infinite: a calibration factor that is not positive or not finite counts as 1, a
+// vega or theta that is not finite is 0, and every row is rounded halves to even and
+// saturated to the 32-bit range.
+OptionValuation valueOption(const OptionInputs& inputs, const NormalTable& table,
+                            const Today& today);
+
+// The inputs of an option slot in the given mode, at `rate` (a fraction), with the
+// record's type, prices, dividend, maturity and remainingLife; the volatility and the
+// shortening are 0.
+OptionInputs optionInputs(const OptionRecord& record, bool volatilityGiven, double rate);
+
+// The interest rate of an option as the engine takes it, from a rate field in per cent:
+// rounded to tenths of a per cent (halves to even, saturated), then a fraction.
+inline double optionRateFromPercent(double percent) {
+  return saturateRound<std::int32_t>(percent * 10) / 1000.0;
+}
+
+// The rate and volatility of the program's last option valuation (in implied mode the
+// volatility found). The combination's Final valuation values its options at them: its
+// shortening of 10000 weeks leaves no life, so they matter only to a life beyond 192 years.
+struct LastOptionValuation {
+  double rate = 0;
+  std::int32_t volatilityPercent = 0;
+};
+inline void noteOptionValuation(LastOptionValuation& last, const OptionInputs& inputs,
+                                const OptionValuation& valuation) {
+  last.rate = inputs.rate;
+  last.volatilityPercent =
+      inputs.volatilityGiven ? inputs.volatilityPercent : valuation.impliedVolatility;
+}
+
+// Stores the table of a valuation into the record: remainingLife, rowCount, priceStep
+// and valueTable. The other results are the caller's to store.
+void storeOptionTable(OptionRecord& record, const OptionValuation& valuation);
 
 // Grid of the value table for an underlying price s: the last row N and the price step
 // between rows, 1 below a price of 165 and 10 from there on, N x step covering about twice s.

@@ -1,6 +1,5 @@
-// One option or warrant (a slot of the warrant screen) and the engine state shared by
-// all option valuations. The option engine fills the results; the warrant screen edits
-// the inputs.
+// One option or warrant (a slot of the warrant screen). The warrant screen edits the
+// inputs and stores the option engine's results.
 #pragma once
 
 #include <array>
@@ -31,7 +30,7 @@ struct OptionRecord {
   std::int16_t expensesMinimum = 0;      // currency per trade
   std::int32_t whatIfVolatility = 0;     // whole %
   std::int16_t whatIfWeeks = 0;          // shortening of the life for the what-if
-  // results of valueOption
+  // results of valueOption, stored by the screens
   double remainingLife = 0;              // years, from the last implied-mode valuation
   std::int16_t rowCount = 0;             // last filled row N of valueTable
   std::uint8_t priceStep = 10;           // underlying price between rows of valueTable
@@ -46,20 +45,6 @@ struct OptionRecord {
   double expenses = 0;                   // currency per warrant
   std::int32_t currentRow = 0;           // row of the current underlying price
   double delta = 0;                      // currency per warrant per unit of the price
-};
-
-struct OptionEngineState {
-  std::uint8_t priceStep = 10;  // step of the last valuation's price grid
-  // inputs set by the caller before valueOption
-  std::int32_t rateTenths = 0;         // interest rate in tenths of a % (7.5 % is 75)
-  std::int32_t volatilityPercent = 0;  // in for given mode, out (implied, whole %) otherwise
-  std::int16_t shorteningWeeks = 0;    // shortening of the life; 0 in implied mode
-  // results of the last valuation
-  double lifeUsed = 0;                 // years behind the value table, after the shortening
-  double calibrationFactor = 1.0;      // model price / market price at the implied volatility
-  double resultVega = 0, resultTheta = 0;  // per warrant (implied mode)
-  double resultIntrinsicLessPrice = 0, resultLossPerYear = 0;  // per unit of underlying
-  double resultYearlyAmount = 0, resultYearlyYield = 0;
 };
 
 }  // namespace qv

@@ -4,7 +4,7 @@
 
 #include "app/analysis_frame.h"
 #include "app/read_click.h"
-#include "engines/future_engine.h"
+#include "engines/future_slot.h"
 #include "futures/future_results.h"
 
 namespace qv {
@@ -84,12 +84,12 @@ constexpr ZoneBox<FutureZone> zoneTable[] = {
 
 // Runs a valuation of the engine with its button pressed; an "Interest" valuation that
 // returns to "Fair Value" asks for the compute tabs and labels to be drawn again.
-void whileButtonPressed(AppState& s, CalcButton button, bool (*valuation)(FutureRecord&, FutureEngineState&,
-                                                                          const Today&)) {
+void whileButtonPressed(AppState& s, CalcButton button,
+                        bool (*valuation)(FutureRecord&, const Today&)) {
   pressCalcButton(s, button);
   FutureRecord& r = currentFuture(s);
   const FutureCompute modeBefore = r.futureComputeMode;
-  valuation(r, s.futureEngine, s.today());
+  valuation(r, s.today());
   if (r.futureComputeMode != modeBefore) s.redrawLabels = true;
   raiseCalcButton(s, button);
 }
@@ -147,7 +147,7 @@ void futureRestore(AppState& s) {
   r.whatIfInterestRate = r.interestRate;
   drawFutureResults(s);
   const FutureCompute modeBefore = r.futureComputeMode;
-  computeFutureFull(r, s.futureEngine, s.today());
+  computeFutureFull(r, s.today());
   if (r.futureComputeMode != modeBefore) s.redrawLabels = true;
   raiseCalcButton(s, CalcButton::restore);
 }

@@ -56,8 +56,6 @@ void startUp(AppState& s) {
   s.language = 1;
   loadEnglishTexts(s.texts, s.versionStamp);
   setSlotDefaults(s);
-  s.optionEngine.priceStep = 10;
-  s.futureEngine.futureSpotStep = 10;
   s.monthNames = {"   ",   "Jan  ", "Feb  ", "Mar  ", "Apr  ", "May  ", "Jun  ",
                   "Jul  ", "Aug  ", "Sep  ", "Oct  ", "Nov  ", "Dec  "};
   s.clickPause = 3;

@@ -92,9 +92,6 @@ constexpr ZoneBox<WarrantZone> zoneTable[] = {
     zoneInFrame(WarrantZone::europeanPut, {230, 197, 330, 217}),
 };
 
-// Interest rate in % to the engine's tenths of a per cent, halves to even.
-std::int32_t rateInTenths(double percent) { return saturateRound<std::int32_t>(percent * 10); }
-
 }  // namespace
 
 std::span<const WarrantFieldRow> warrantFieldTable() { return fieldTable; }
@@ -128,19 +125,19 @@ bool applyWarrantClick(AppState& s, const Click& click) {
 void computeActualValues(AppState& s) {
   pressCalcButton(s, CalcButton::actualGo);
   OptionRecord& r = currentOption(s);
-  OptionEngineState& e = s.optionEngine;
   r.volatilityGiven = false;
-  e.rateTenths = rateInTenths(r.interestRate);
-  e.shorteningWeeks = 0;
-  valueOption(r, e, s.normal, s.today());
+  const OptionInputs in = optionInputs(r, false, optionRateFromPercent(r.interestRate));
+  const OptionValuation v = valueOption(in, s.normal, s.today());
+  noteOptionValuation(s.lastOption, in, v);
+  storeOptionTable(r, v);
 
-  r.impliedVolatility = e.volatilityPercent;
-  r.vega = e.resultVega;
-  r.theta = e.resultTheta;
-  r.intrinsicLessPrice = e.resultIntrinsicLessPrice;
-  r.lossPerYear = e.resultLossPerYear;
-  r.yearlyYield = e.resultYearlyYield;
-  r.yearlyAmount = e.resultYearlyAmount;
+  r.impliedVolatility = v.impliedVolatility;
+  r.vega = v.vega;
+  r.theta = v.theta;
+  r.intrinsicLessPrice = v.intrinsicLessPrice;
+  r.lossPerYear = v.lossPerYear;
+  r.yearlyYield = v.yearlyYield;
+  r.yearlyAmount = v.yearlyAmount;
 
   r.expenses = tradeExpenses(r.warrantPrice, r.expensesPercent, r.expensesFixed, r.expensesMinimum);
   // At the top of the grid (a price of 10000) delta is the one-sided difference.
@@ -161,13 +158,14 @@ void computeWhatIfValues(AppState& s) {
     s.platform.setCursor(CursorShape::hourglass);
   }
   OptionRecord& r = currentOption(s);
-  OptionEngineState& e = s.optionEngine;
   r.volatilityGiven = true;
-  e.shorteningWeeks = r.whatIfWeeks;
-  e.volatilityPercent = r.whatIfVolatility;
-  e.rateTenths = rateInTenths(r.whatIfInterestRate);
-  valueOption(r, e, s.normal, s.today());
-  r.whatIfLife = e.lifeUsed;
+  OptionInputs in = optionInputs(r, true, optionRateFromPercent(r.whatIfInterestRate));
+  in.shorteningWeeks = r.whatIfWeeks;
+  in.volatilityPercent = r.whatIfVolatility;
+  const OptionValuation v = valueOption(in, s.normal, s.today());
+  noteOptionValuation(s.lastOption, in, v);
+  storeOptionTable(r, v);
+  r.whatIfLife = v.lifeUsed;
   r.whatIfStale = 0;
   raiseCalcButton(s, CalcButton::whatIfGo);
 }
@@ -175,12 +173,9 @@ void computeWhatIfValues(AppState& s) {
 void restoreWhatIfInputs(AppState& s) {
   pressCalcButton(s, CalcButton::restore);
   OptionRecord& r = currentOption(s);
-  OptionEngineState& e = s.optionEngine;
-  e.volatilityPercent = r.impliedVolatility;
   r.whatIfVolatility = r.impliedVolatility;
   r.whatIfInterestRate = r.interestRate;
   r.whatIfWeeks = 0;
-  e.shorteningWeeks = 0;
   showWarrantResults(s);
   computeActualValues(s);
   raiseCalcButton(s, CalcButton::restore);

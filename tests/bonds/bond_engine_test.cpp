@@ -1,6 +1,7 @@
 // Bond valuation: worked examples, the edges of the rate table, the what-if GO and the
 // round trip between fair value and yield.
 #include "engines/bond_engine.h"
+#include "engines/bond_slot.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,7 @@ TEST(BondEngine, RecordsOutsideTheLimitsStayFinite) {
     BondRecord b = makeBond(c.redemption, c.coupon, 0);
     b.lifeUsed = c.life;
     b.marketRate = c.rate;
-    valueBond(b);
+    storeBondValuation(b, valueBond(bondInputs(b)));
     EXPECT_EQ(b.valueTable[0], c.row0);
     EXPECT_EQ(b.valueTable[300], c.row300);
     EXPECT_NEAR(b.bondPrice, c.price, 0.005);

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engines/bond_engine.h"
+#include "engines/bond_slot.h"
 
 namespace qv {
 namespace {

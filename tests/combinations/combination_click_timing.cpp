@@ -12,7 +12,9 @@
 
 #include "combinations/combination_screen.h"
 #include "engines/bond_engine.h"
+#include "engines/bond_slot.h"
 #include "engines/future_engine.h"
+#include "engines/future_slot.h"
 #include "main/startup.h"
 #include "options/warrant_inputs.h"
 #include "platform/scripted_platform.h"
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
   s.currentOptionSlot = 0;
   for (int k = 0; k < 2; ++k) {
     s.futureSlots[k].maturityMonth = 12;
-    computeFutureFull(s.futureSlots[k], s.futureEngine, s.today());
+    computeFutureFull(s.futureSlots[k], s.today());
     s.bondSlots[k].maturityYear = 2031;
     computeBondFull(s.bondSlots[k], s.today());
   }

@@ -18,8 +18,10 @@
 #include "combinations/combination_printout.h"
 #include "combinations/combination_view.h"
 #include "engines/bond_engine.h"
+#include "engines/bond_slot.h"
 #include "engines/combination_engine.h"
 #include "engines/future_engine.h"
+#include "engines/future_slot.h"
 #include "main/startup.h"
 #include "options/warrant_inputs.h"
 #include "platform/scripted_platform.h"
@@ -66,7 +68,7 @@ void build(AppState& s) {
   f.maturityDay = 15;
   f.maturityMonth = 12;
   f.maturityYear = 2026;
-  computeFutureFull(f, s.futureEngine, s.today());
+  computeFutureFull(f, s.today());
   BondRecord& b = s.bondSlots[0];
   b.securityName = "BND";
   b.redemption = 100;
@@ -89,8 +91,8 @@ void build(AppState& s) {
   c.whatIfRateChange = 1;
   c.whatIfWeeks = 8;
   s.finalOrActual = 1;
-  CombinationContext ctx{s.optionSlots, s.optionEngine,
-                         s.normal, s.futureSlots, s.futureEngine, s.bondSlots, 1, s.today()};
+  CombinationContext ctx{s.optionSlots, s.lastOption,
+                         s.normal, s.futureSlots, s.bondSlots, 1, s.today()};
   checkPositions(c, ctx);
   refreshCombinationCash(c, ctx);
   valueCombination(c, ctx);

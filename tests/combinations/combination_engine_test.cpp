@@ -292,7 +292,6 @@ TEST(CombinationValuation, GridStepComesFromTheUnderlyingPrice) {
     SCOPED_TRACE(row.S);
     CombinationWorld w;
     w.options[0].underlyingPrice = row.S;  // never valued: not in use
-    w.optionEngine.priceStep = row.step == 1 ? 10 : 1;  // left by another screen
     w.combination.shareCount = 3;
     CombinationContext ctx = w.context(kActual);
     valueCombination(w.combination, ctx);
@@ -363,8 +362,8 @@ TEST(CombinationValuation, MixedGridsReadOptionsAtEachRowsPrice) {
   ASSERT_EQ(shortGrid.rowCount, 50);
   OptionRecord reference = shortGrid;
   reference.underlyingPrice = 300.04;
-  v.optionEngine.rateTenths = 70;
-  valueOption(reference, v.optionEngine, sharedNormalTable(), v.today);
+  storeOptionTable(reference, valueOption(optionInputs(reference, false, 70 / 1000.0),
+                                          sharedNormalTable(), v.today));
   ASSERT_EQ(reference.rowCount, 100);
   v.combination.optionCount[1] = 1;
   CombinationContext vctx = v.context(kActual);
@@ -509,8 +508,8 @@ TEST(CombinationWhatIf, OptionVolatilityAndRateFloors) {
     CombinationContext ctx = w.context(kActual);
     checkPositions(w.combination, ctx);
     valueCombinationWhatIf(w.combination, ctx);
-    EXPECT_EQ(w.optionEngine.volatilityPercent, row.volatilityPercent);
-    EXPECT_EQ(w.optionEngine.rateTenths, row.rateTenths);
+    EXPECT_EQ(w.lastOption.volatilityPercent, row.volatilityPercent);
+    EXPECT_EQ(w.lastOption.rate, row.rateTenths / 1000.0);
     EXPECT_EQ(w.options[0].volatilityGiven, 1);
   }
 }
@@ -526,8 +525,7 @@ TEST(CombinationLeaving, RevaluesExactlyTheChangedFutures) {
   FutureRecord& idle = w.setFuture(1, 1000);
   idle.valueTable[3] = 4242;  // marks the table as not rebuilt
   FutureRecord fullLife = held;
-  w.futureEngine.futureValuationRate = fullLife.interestRate;
-  valueFuture(fullLife, w.futureEngine);
+  storeFutureValuation(fullLife, valueFuture(futureInputs(fullLife, fullLife.interestRate)));
 
   CombinationRecord& c = w.combination;
   c.optionCount[0] = 1;

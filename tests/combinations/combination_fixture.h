@@ -7,8 +7,10 @@
 
 #include "common/saturate.h"
 #include "engines/bond_engine.h"
+#include "engines/bond_slot.h"
 #include "engines/combination_engine.h"
 #include "engines/future_engine.h"
+#include "engines/future_slot.h"
 #include "engines/option_engine.h"
 
 namespace qv::test {
@@ -24,16 +26,15 @@ inline const NormalTable& sharedNormalTable() {
 
 struct CombinationWorld {
   std::array<OptionRecord, 3> options{};
-  OptionEngineState optionEngine{};
+  LastOptionValuation lastOption{};
   std::array<FutureRecord, 3> futures{};
-  FutureEngineState futureEngine{};
   std::array<BondRecord, 3> bonds{};
   CombinationRecord combination{};
   Today today{dayNumber(15, 6), 2024};
 
   CombinationContext context(std::uint8_t finalOrActual) {
-    return CombinationContext{options, optionEngine, sharedNormalTable(), futures,
-                              futureEngine, bonds, finalOrActual, today};
+    return CombinationContext{options, lastOption, sharedNormalTable(), futures,
+                              bonds, finalOrActual, today};
   }
 
   // A call (optionType 2) maturing 15 December 2024, rate 7 %, valued in implied mode
@@ -56,10 +57,11 @@ struct CombinationWorld {
   void valueActual(int slot) {
     OptionRecord& o = options[slot];
     o.volatilityGiven = 0;
-    optionEngine.rateTenths = saturateRound<std::int32_t>(o.interestRate * 10);
-    optionEngine.shorteningWeeks = 0;
-    valueOption(o, optionEngine, sharedNormalTable(), today);
-    o.impliedVolatility = optionEngine.volatilityPercent;
+    const OptionInputs in = optionInputs(o, false, optionRateFromPercent(o.interestRate));
+    const OptionValuation v = valueOption(in, sharedNormalTable(), today);
+    noteOptionValuation(lastOption, in, v);
+    storeOptionTable(o, v);
+    o.impliedVolatility = v.impliedVolatility;
   }
 
   // A future in mode 1 at 6 %, settling 15 December 2024 (life 0.5002 years).
@@ -72,7 +74,7 @@ struct CombinationWorld {
     f.maturityDay = 15;
     f.maturityMonth = 12;
     f.maturityYear = 2024;
-    computeFutureFull(f, futureEngine, today);
+    computeFutureFull(f, today);
     return f;
   }
 

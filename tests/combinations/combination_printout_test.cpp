@@ -18,8 +18,10 @@
 #include "app/clipboard_text.h"
 #include "combination_view_fixture.h"
 #include "engines/bond_engine.h"
+#include "engines/bond_slot.h"
 #include "engines/combination_breakevens.h"
 #include "engines/future_engine.h"
+#include "engines/future_slot.h"
 
 namespace qv::test {
 namespace {
@@ -48,7 +50,7 @@ class CombinationPrintout : public CombinationView {
     f.maturityDay = 15;
     f.maturityMonth = 12;
     f.maturityYear = 2026;
-    computeFutureFull(f, s->futureEngine, s->today());
+    computeFutureFull(f, s->today());
     BondRecord& b = s->bondSlots[0];
     b.securityName = "BND";
     b.redemption = 100;

@@ -68,7 +68,7 @@ void randomSlots(Draw& d, CombinationWorld& w) {
     f.expensesPercent = d.real(0, 50);
     f.expensesFixed = static_cast<std::int16_t>(d.whole(0, 32000));
     f.expensesMinimum = static_cast<std::int16_t>(d.whole(0, 32000));
-    computeFutureFull(f, w.futureEngine, w.today);
+    computeFutureFull(f, w.today);
   }
   for (int b = 0; b < 3; ++b) {
     BondRecord& bond = w.bonds[b];

@@ -5,7 +5,9 @@
 
 #include "combinations/combination_screen.h"
 #include "engines/bond_engine.h"
+#include "engines/bond_slot.h"
 #include "engines/future_engine.h"
+#include "engines/future_slot.h"
 #include "options/warrant_inputs.h"
 #include "support/scripted_app.h"
 
@@ -33,7 +35,7 @@ class CombinationScreenTest : public ScriptedAppTest {
   void valueFuture(int k) {
     FutureRecord& f = s->futureSlots[static_cast<std::size_t>(k)];
     f.maturityMonth = 12;
-    computeFutureFull(f, s->futureEngine, s->today());
+    computeFutureFull(f, s->today());
   }
   // Bond slot b (7.5 % coupon at a market rate of 7.5 %) maturing in June 2031.
   void valueBond(int b) {

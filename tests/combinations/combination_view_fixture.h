@@ -29,8 +29,8 @@ class CombinationView : public ScriptedAppTest {
   OptionRecord& option0() { return s->optionSlots[0]; }
 
   CombinationContext context() {
-    return CombinationContext{s->optionSlots, s->optionEngine, s->normal, s->futureSlots,
-                              s->futureEngine, s->bondSlots, s->finalOrActual, s->today()};
+    return CombinationContext{s->optionSlots, s->lastOption, s->normal, s->futureSlots,
+                              s->bondSlots, s->finalOrActual, s->today()};
   }
 
   // The warrant screen's GO on option slot 0 (implied volatility 6 %, value table of

@@ -1,6 +1,7 @@
 // Future valuation: worked examples, the implied-rate search and its bounds, expenses,
 // the spot grid, saturated rows and the two GO operations.
 #include "engines/future_engine.h"
+#include "engines/future_slot.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,14 @@ namespace qv {
 namespace {
 
 const Today kToday{dayNumber(1, 1), 2024};  // 1 January 2024
+
+// Values f at `rate` and stores the results as the slot's GO does; returns the rate
+// behind the table (the implied one in interest mode).
+double valueAt(FutureRecord& f, double rate) {
+  const FutureValuation v = valueFuture(futureInputs(f, rate));
+  storeFutureValuation(f, v);
+  return v.rate;
+}
 
 FutureRecord makeFuture(double spot, double life) {
   FutureRecord f;
@@ -42,11 +51,8 @@ TEST(FutureEngine, FairPriceWorkedExamples) {
     SCOPED_TRACE(c.note);
     FutureRecord f = makeFuture(c.spot, c.life);
     f.discountPercent = static_cast<std::int16_t>(c.discount);
-    FutureEngineState st;
-    st.futureValuationRate = c.rate;
-    valueFuture(f, st);
+    EXPECT_EQ(valueAt(f, c.rate), c.rate);
     EXPECT_NEAR(f.futurePrice, c.price, c.tol);
-    EXPECT_EQ(st.futureValuationRate, c.rate);
   }
 }
 
@@ -81,10 +87,7 @@ TEST(FutureEngine, ImpliedRateOnTheTenthPercentGrid) {
     f.discountPercent = static_cast<std::int16_t>(c.discount);
     f.futureComputeMode = FutureCompute::interest;
     f.futurePrice = c.price;
-    FutureEngineState st;
-    st.futureValuationRate = 0.06;
-    valueFuture(f, st);
-    EXPECT_NEAR(st.futureValuationRate, c.rate, 1e-12);
+    EXPECT_NEAR(valueAt(f, 0.06), c.rate, 1e-12);
     EXPECT_EQ(f.futurePrice, c.price);
     EXPECT_EQ(f.valueTable[100], c.row100);  // the table is built at the implied rate
   }
@@ -100,8 +103,7 @@ TEST(FutureEngine, FullGoReturnsFromModeTwo) {
   f.futurePrice = 1030;
   f.whatIfWeeks = 10;
   f.actualStale = f.whatIfStale = 1;
-  FutureEngineState st;
-  EXPECT_TRUE(computeFutureFull(f, st, kToday));
+  EXPECT_TRUE(computeFutureFull(f, kToday));
   EXPECT_NEAR(f.remainingLife, 182.58 / 365, 1e-12);
   EXPECT_EQ(f.lifeUsed, f.remainingLife);
   EXPECT_EQ(f.futureComputeMode, FutureCompute::fairValue);
@@ -112,12 +114,12 @@ TEST(FutureEngine, FullGoReturnsFromModeTwo) {
   EXPECT_EQ(f.whatIfStale, 0);
 
   // The next GO computes the fair price from that rate.
-  EXPECT_FALSE(computeFutureFull(f, st, kToday));
+  EXPECT_FALSE(computeFutureFull(f, kToday));
   EXPECT_NEAR(f.futurePrice, 1029.576163, 1e-6);  // 1000 x 1.06 ^ (182.58 / 365), by hand
 
   f.futureComputeMode = FutureCompute::interest;
   f.futurePrice = 990;
-  computeFutureFull(f, st, kToday);
+  computeFutureFull(f, kToday);
   EXPECT_NEAR(f.interestRate, -0.019, 1e-12);
 }
 
@@ -129,8 +131,7 @@ TEST(FutureEngine, NoLifeLeftKeepsTheRate) {
   f.futureComputeMode = FutureCompute::interest;
   f.futurePrice = 1100;
   f.interestRate = 0.045;
-  FutureEngineState st;
-  EXPECT_TRUE(computeFutureFull(f, st, kToday));
+  EXPECT_TRUE(computeFutureFull(f, kToday));
   EXPECT_EQ(f.remainingLife, 0.0);
   EXPECT_EQ(f.interestRate, 0.045);
   EXPECT_EQ(f.futureComputeMode, FutureCompute::fairValue);
@@ -151,25 +152,21 @@ TEST(FutureEngine, ExpensesWithMinimum) {
     f.expensesPercent = c.percent;
     f.expensesFixed = static_cast<std::int16_t>(c.fixed);
     f.expensesMinimum = static_cast<std::int16_t>(c.minimum);
-    FutureEngineState st;
-    valueFuture(f, st);
+    valueAt(f, 0);
     EXPECT_NEAR(f.expenses, c.expenses, 1e-9) << c.percent << " " << c.fixed << " " << c.minimum;
   }
 }
 
 TEST(FutureEngine, SpotGridStepKeptPerRecord) {
-  FutureEngineState st;
   FutureRecord low = makeFuture(164.9, 0);
-  valueFuture(low, st);
+  valueAt(low, 0);
   EXPECT_EQ(low.futureSpotStep, 1);
-  EXPECT_EQ(st.futureSpotStep, 1);
   EXPECT_EQ(low.valueTable[1000], 10000);  // spot 1000
   EXPECT_EQ(low.valueTable[0], 0);
 
   FutureRecord high = makeFuture(165, 0);
-  valueFuture(high, st);
+  valueAt(high, 0);
   EXPECT_EQ(high.futureSpotStep, 10);
-  EXPECT_EQ(st.futureSpotStep, 10);
   EXPECT_EQ(high.valueTable[1000], 100000);  // spot 10000
   EXPECT_EQ(low.futureSpotStep, 1);          // the earlier record keeps its own grid
 }
@@ -177,9 +174,7 @@ TEST(FutureEngine, SpotGridStepKeptPerRecord) {
 TEST(FutureEngine, RowsRoundHalvesToEven) {
   FutureRecord f = makeFuture(100, 1.0);
   f.shortenedLife = 1;
-  FutureEngineState st;
-  st.futureValuationRate = 0.25;  // growth exactly 0.25
-  valueFuture(f, st);
+  valueAt(f, 0.25);  // growth exactly 0.25
   EXPECT_EQ(f.valueTable[1], 12);  // 12.5
   EXPECT_EQ(f.valueTable[3], 38);  // 37.5
   EXPECT_EQ(f.valueTable[5], 62);  // 62.5
@@ -189,9 +184,7 @@ TEST(FutureEngine, RowsRoundHalvesToEven) {
 TEST(FutureEngine, RowsBeyondThirtyTwoBitsSaturate) {
   // 9999 at 50 % over 176 years: about 1e31 per unit of spot.
   FutureRecord f = makeFuture(9999, 176);
-  FutureEngineState st;
-  st.futureValuationRate = 0.5;
-  valueFuture(f, st);
+  valueAt(f, 0.5);
   EXPECT_TRUE(std::isfinite(f.futurePrice));
   EXPECT_GT(f.futurePrice, 1e34);
   EXPECT_TRUE(std::isfinite(f.expenses));
@@ -200,8 +193,7 @@ TEST(FutureEngine, RowsBeyondThirtyTwoBitsSaturate) {
 
   // A rate at or below -100 % (out of every input range) is taken at its limit.
   FutureRecord g = makeFuture(1000, 2);
-  st.futureValuationRate = -1.5;
-  valueFuture(g, st);
+  valueAt(g, -1.5);
   EXPECT_EQ(g.futurePrice, 0.0);
   EXPECT_EQ(g.valueTable[100], 0);
 }
@@ -212,36 +204,34 @@ TEST(FutureEngine, ShortenedGoRebuildsOnlyTheTable) {
   f.maturityMonth = 1;
   f.maturityYear = 2026;  // two years
   f.expensesPercent = 1;
-  FutureEngineState st;
-  computeFutureFull(f, st, kToday);
+  computeFutureFull(f, kToday);
   const FutureRecord full = f;
 
   f.whatIfWeeks = 52;
   f.whatIfInterestRate = 0.10;
   f.whatIfStale = 1;
-  EXPECT_FALSE(computeFutureShortened(f, st, kToday));
+  EXPECT_FALSE(computeFutureShortened(f, kToday));
   EXPECT_EQ(f.shortenedLife, 1);
   EXPECT_DOUBLE_EQ(f.lifeUsed, 1.0);
-  EXPECT_EQ(st.futureValuationRate, 0.10);
-  EXPECT_EQ(f.valueTable[100], 11000);
+  EXPECT_EQ(f.valueTable[100], 11000);  // 1000 x 1.1 over the year left, at the what-if rate
   EXPECT_EQ(f.futurePrice, full.futurePrice);
   EXPECT_EQ(f.interestRate, full.interestRate);
   EXPECT_EQ(f.expenses, full.expenses);
   EXPECT_EQ(f.whatIfStale, 0);
 
   // Pressed twice, the life is still the remaining life less the shortening.
-  computeFutureShortened(f, st, kToday);
+  computeFutureShortened(f, kToday);
   EXPECT_DOUBLE_EQ(f.lifeUsed, 1.0);
 
   f.whatIfWeeks = 200;
-  computeFutureShortened(f, st, kToday);
+  computeFutureShortened(f, kToday);
   EXPECT_EQ(f.lifeUsed, 0.0);
   EXPECT_EQ(f.valueTable[100], 10000);
 
   // A pending input first performs the full GO, which clears the shortening.
   f.whatIfWeeks = 26;
   f.actualStale = 1;
-  EXPECT_TRUE(computeFutureShortened(f, st, kToday));
+  EXPECT_TRUE(computeFutureShortened(f, kToday));
   EXPECT_EQ(f.whatIfWeeks, 0);
   EXPECT_DOUBLE_EQ(f.lifeUsed, 2.0);
   EXPECT_EQ(f.shortenedLife, 1);

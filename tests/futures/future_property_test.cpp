@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "engines/future_engine.h"
+#include "engines/future_slot.h"
 
 namespace qv {
 namespace {
@@ -16,7 +16,6 @@ TEST(FutureProperty, RandomValuationsStayFiniteAndOrdered) {
   std::uniform_int_distribution<int> day(1, 31), month(1, 12), year(2024, 2200),
       discount(0, 90), money(0, 32000), weeks(-5, 9200);
   const Today today{dayNumber(17, 6), 2024};
-  FutureEngineState st;
 
   for (int n = 0; n < 100000; ++n) {
     FutureRecord f;
@@ -39,18 +38,17 @@ TEST(FutureProperty, RandomValuationsStayFiniteAndOrdered) {
 
     bool ranFull = true;
     if (unit(rng) < 0.3) {
-      ranFull = computeFutureShortened(f, st, today);
+      ranFull = computeFutureShortened(f, today);
     } else {
-      computeFutureFull(f, st, today);
+      computeFutureFull(f, today);
     }
     SCOPED_TRACE(testing::Message() << "case " << n << " S " << f.spotPrice << " F "
                                     << f.futurePrice << " life " << f.lifeUsed << " rate "
-                                    << st.futureValuationRate);
+                                    << f.interestRate);
 
     ASSERT_TRUE(std::isfinite(f.futurePrice));
     ASSERT_TRUE(std::isfinite(f.expenses));
     ASSERT_TRUE(std::isfinite(f.interestRate));
-    ASSERT_TRUE(std::isfinite(st.futureValuationRate));
     ASSERT_TRUE(std::isfinite(f.lifeUsed));
     ASSERT_GE(f.lifeUsed, 0.0);
     ASSERT_LE(f.lifeUsed, f.remainingLife);
@@ -61,7 +59,6 @@ TEST(FutureProperty, RandomValuationsStayFiniteAndOrdered) {
       ASSERT_GE(f.expenses, f.expensesMinimum);
     }
     ASSERT_EQ(f.futureSpotStep, f.spotPrice < 165 ? 1 : 10);
-    ASSERT_EQ(st.futureSpotStep, f.futureSpotStep);
     ASSERT_GE(f.futurePrice, 0.0);  // a long life at a negative rate leaves almost nothing
     ASSERT_GE(f.valueTable[1], 0);
     int firstFall = 0;  // first row below its predecessor

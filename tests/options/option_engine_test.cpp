@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engines/option_engine.h"
+#include "support/option_run.h"
 
 namespace qv {
 namespace {
@@ -48,7 +49,7 @@ class OptionEngineTest : public ::testing::Test {
   }
 
   NormalTable table;
-  OptionEngineState state;
+  OptionRun state;
   Today today{dayNumber(15, 6), kYear};
 };
 
@@ -158,13 +159,13 @@ TEST_F(OptionEngineTest, AtExpiryTheTableHoldsIntrinsicValues) {
     r.maturityMonth = c.month;
     r.maturityYear = c.year;
     r.assetsPerWarrant = 2;
-    state.calibrationFactor = 1.7;  // left as it was
+    state.calibrationFactor = 1.7;  // from an earlier valuation
     state.volatilityPercent = 33;
     valueImplied(r);
     EXPECT_EQ(r.remainingLife, 0) << c.what;
     EXPECT_EQ(state.lifeUsed, 0) << c.what;
     EXPECT_EQ(state.volatilityPercent, 0) << c.what;
-    EXPECT_EQ(state.calibrationFactor, 1.7) << c.what;
+    EXPECT_EQ(state.calibrationFactor, 1.0) << c.what;  // nothing calibrated
     EXPECT_EQ(state.resultVega, 0) << c.what;
     EXPECT_EQ(state.resultTheta, -40) << c.what;  // intrinsic 0 less W
     EXPECT_EQ(state.resultLossPerYear, 0) << c.what;

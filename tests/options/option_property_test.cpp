@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engines/option_engine.h"
+#include "support/option_run.h"
 
 namespace qv {
 namespace {
@@ -27,7 +28,7 @@ class Inputs {
   std::mt19937_64 gen_;
 };
 
-void expectSound(const OptionRecord& r, const OptionEngineState& st, int valuation) {
+void expectSound(const OptionRecord& r, const OptionRun& st, int valuation) {
   const double figures[] = {r.remainingLife, st.lifeUsed, st.calibrationFactor, st.resultVega,
                             st.resultTheta, st.resultIntrinsicLessPrice, st.resultLossPerYear,
                             st.resultYearlyAmount, st.resultYearlyYield, optionDelta(r)};
@@ -47,7 +48,7 @@ TEST(OptionProperty, RandomValuationsWithinTheScreensLimitsStayFinite) {
   NormalTable table;
   buildNormalTable(table);
   Inputs in(20240615);
-  OptionEngineState st;
+  OptionRun st;
   constexpr int kRecords = 60000;  // an implied and a given valuation each
   int valuations = 0;
   for (int n = 0; n < kRecords; ++n) {
@@ -94,7 +95,7 @@ TEST(OptionProperty, CallRowsRiseAndPutRowsFallWithTheUnderlyingPrice) {
   NormalTable table;
   buildNormalTable(table);
   Inputs in(0x0b7105);
-  OptionEngineState st;
+  OptionRun st;
   const Today today{dayNumber(15, 6), 2024};
   for (int n = 0; n < 20000; ++n) {
     OptionRecord r;

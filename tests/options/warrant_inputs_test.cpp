@@ -241,7 +241,7 @@ TEST_F(WarrantInputsTest, ActualValuesOfTheWorkedCall) {
   computeActualValues(*s);
   const OptionRecord& r = rec();
   EXPECT_EQ(r.volatilityGiven, 0);
-  EXPECT_EQ(s->optionEngine.rateTenths, 70);
+  EXPECT_EQ(s->lastOption.rate, 70 / 1000.0);
   EXPECT_NEAR(r.remainingLife, 0.5002191780821919, 1e-12);
   EXPECT_EQ(r.impliedVolatility, 6);
   EXPECT_EQ(r.currentRow, 100);
@@ -304,7 +304,7 @@ TEST_F(WarrantInputsTest, RateIsRoundedHalvesToEvenAndExpensesTakeTheMinimum) {
     rec().expensesFixed = static_cast<std::int16_t>(c.fixed);
     rec().expensesMinimum = static_cast<std::int16_t>(c.minimum);
     computeActualValues(*s);
-    EXPECT_EQ(s->optionEngine.rateTenths, c.tenths) << c.rate;
+    EXPECT_EQ(s->lastOption.rate, c.tenths / 1000.0) << c.rate;
     EXPECT_NEAR(rec().expenses, c.expenses, 1e-9) << c.rate;
   }
 }
@@ -319,7 +319,7 @@ TEST_F(WarrantInputsTest, WhatIfBringsStaleActualValuesUpToDateFirst) {
   const OptionRecord& r = rec();
   EXPECT_EQ(r.impliedVolatility, 6);  // the actual calculation ran first
   EXPECT_EQ(r.volatilityGiven, 1);
-  EXPECT_EQ(s->optionEngine.rateTenths, 52);
+  EXPECT_EQ(s->lastOption.rate, 52 / 1000.0);
   EXPECT_NEAR(r.whatIfLife, r.remainingLife - 0.25, 1e-12);
   EXPECT_EQ(r.actualStale, 0);
   EXPECT_EQ(r.whatIfStale, 0);
@@ -347,7 +347,7 @@ TEST_F(WarrantInputsTest, RestoreResetsTheWhatIfInputsAndRecalculates) {
   EXPECT_EQ(r.whatIfVolatility, 6);
   EXPECT_EQ(r.whatIfInterestRate, 7);
   EXPECT_EQ(r.whatIfWeeks, 0);
-  EXPECT_EQ(s->optionEngine.shorteningWeeks, 0);
+  EXPECT_EQ(r.whatIfLife, r.remainingLife - 10 / 52.0);  // the what-if before it
   EXPECT_EQ(r.volatilityGiven, 0);
   EXPECT_EQ(r.valueTable[100], 400);  // the actual values again
   EXPECT_EQ(r.whatIfStale, 0);

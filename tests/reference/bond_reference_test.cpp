@@ -24,6 +24,7 @@
 #include <ql/time/schedule.hpp>
 
 #include "engines/bond_engine.h"
+#include "engines/bond_slot.h"
 #include "reference/seeded_draws.h"
 
 namespace qv {

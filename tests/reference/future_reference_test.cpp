@@ -67,9 +67,8 @@ TEST(FutureReference, PriceRowsAndImpliedRateAgainstQuantLib) {
     f.futureComputeMode = implied ? FutureCompute::interest : FutureCompute::fairValue;
     f.futurePrice = price;
     f.lifeUsed = T;
-    FutureEngineState st;
-    st.futureValuationRate = rate;
-    valueFuture(f, st);
+    const FutureValuation v = valueFuture(futureInputs(f, rate));
+    storeFutureValuation(f, v);
 
     if (!implied) {
       const double expected = forwardPrice(spot, carry, discountFactor(rate, days));
@@ -84,7 +83,7 @@ TEST(FutureReference, PriceRowsAndImpliedRateAgainstQuantLib) {
       const double exact =
           ql::InterestRate::impliedRate(g, ql::Actual365Fixed(), ql::Compounded, ql::Annual, T)
               .rate();
-      const double got = st.futureValuationRate;
+      const double got = v.rate;
       EXPECT_NEAR(got * 1000, std::nearbyint(got * 1000), 1e-9) << "not on the grid";
       const double past = price > spot ? exact - got : got - exact;  // distance on its side
       if (exact >= kHighestRate || exact <= kLowestRate) {
@@ -99,7 +98,7 @@ TEST(FutureReference, PriceRowsAndImpliedRateAgainstQuantLib) {
 
     // The forward is proportional to the spot: row i = 10 x (i x step) x F / S at the rate
     // the valuation ended on, rounded, so within half a unit of QuantLib's figure.
-    const double ratio = forwardPrice(1, carry, discountFactor(st.futureValuationRate, days));
+    const double ratio = forwardPrice(1, carry, discountFactor(v.rate, days));
     const int step = spot < 165 ? 1 : 10;
     ASSERT_EQ(f.futureSpotStep, step);
     for (int i = 1; i <= 1000; ++i) {
@@ -130,16 +129,14 @@ TEST(FutureReference, GridRateFairPriceAndImpliedRateRoundTrip) {
     f.discountPercent = static_cast<std::int16_t>(discount);
     f.futureComputeMode = FutureCompute::fairValue;
     f.lifeUsed = T;
-    FutureEngineState st;
-    st.futureValuationRate = rate;
-    valueFuture(f, st);
+    storeFutureValuation(f, valueFuture(futureInputs(f, rate)));
     const double fair = f.futurePrice;
     ASSERT_EQ(fair > spot, rate > 0);  // the carry raises the price with a positive rate
 
     f.futureComputeMode = FutureCompute::interest;
-    st.futureValuationRate = 0.07;  // anything else
-    valueFuture(f, st);
-    EXPECT_NEAR(st.futureValuationRate, rate, 1e-12);
+    const FutureValuation implied = valueFuture(futureInputs(f, 0.07));  // 0.07: anything else
+    storeFutureValuation(f, implied);
+    EXPECT_NEAR(implied.rate, rate, 1e-12);
     EXPECT_EQ(f.futurePrice, fair);
   }
 }

@@ -10,6 +10,7 @@
 #include <ql/pricingengines/blackformula.hpp>
 
 #include "engines/option_engine.h"
+#include "support/option_run.h"
 #include "reference/seeded_draws.h"
 
 namespace qv {
@@ -86,7 +87,7 @@ void compareTable(const Case& c, const NormalTable& table, Worst& worst) {
   // years of 365 days); given mode takes it as it stands. Both sides get the same year
   // fraction: the life after the shortening.
   r.remainingLife = c.remainingLife;
-  OptionEngineState st;
+  OptionRun st;
   st.rateTenths = c.rateTenths;
   st.volatilityPercent = c.volatilityPercent;
   st.shorteningWeeks = static_cast<std::int16_t>(c.weeks);
