@@ -127,20 +127,45 @@ void appendCells(std::string& out, std::vector<Cell> cells) {
   }
 }
 
+// A table row: its figures, without blanks, one a cell.
+void appendTableRow(std::string& out, const PrintRow& row) {
+  std::vector<Cell> line;
+  for (const PrintField& field : row.fields)
+    for (const PrintText& t : field.texts)
+      for (const PrintPiece& p : t.pieces) {
+        if (!p.figure) continue;
+        std::string figure = printedFigure(*p.figure);
+        figure.erase(0, figure.find_first_not_of(' '));
+        line.push_back({std::move(figure), true});
+      }
+  if (!line.empty()) appendLine(out, line, 0, line.size());
+}
+
+// A row of labels and values: the cells of each text as the page shows them, so that a
+// name with figures or two blanks in it, or a figure that fills its width and so touches
+// its label, is cut as it reads.
+void appendFieldsRow(std::string& out, const PrintRow& row) {
+  std::vector<Cell> line;
+  for (const PrintField& field : row.fields) {
+    for (const PrintText& t : field.texts) {
+      std::vector<Cell> cells = cellsOf(printedText(t));
+      line.insert(line.end(), cells.begin(), cells.end());
+    }
+  }
+  appendCells(out, std::move(line));
+}
+
 }  // namespace
 
 std::string clipboardText(const PrintRows& rows) {
   std::string out;
   for (const PrintRow& row : rows.rows()) {
-    if (row.kind == RowKind::rule) continue;
-    std::vector<Cell> line;
-    for (const PrintField& field : row.fields) {
-      for (const PrintText& t : field.texts) {
-        std::vector<Cell> cells = cellsOf(printedText(t));
-        line.insert(line.end(), cells.begin(), cells.end());
-      }
+    switch (row.kind) {
+      case RowKind::rule: break;
+      case RowKind::tableRow: appendTableRow(out, row); break;
+      case RowKind::fields:
+      case RowKind::tableHeader: appendFieldsRow(out, row); break;
     }
-    appendCells(out, std::move(line));
   }
   return out;
 }

@@ -16,7 +16,7 @@ namespace qv {
 
 // A figure as the page shows it: fittedFixed(value, width, decimals), or the bare figure
 // to `decimals` (no leading blanks) when width is 0; then unitGap blanks and the unit
-// when there is one ("%", " Years", "/").
+// when there is one ("%", " Years").
 struct PrintedFigure {
   double value = 0;
   int width = 0;
