@@ -654,5 +654,34 @@ TEST(CombinationWhatIf, OverflowingGrowthGivesThePerpetualAnnuity) {
   EXPECT_NEAR(c.bondEndValue[0], 7 / 0.6, 1e-9);
 }
 
+// Final values the options in given mode with a shortening of 10000 weeks, at the rate
+// and volatility of the program's last option valuation. Only a life beyond 192 years
+// keeps something of it, and then the table depends on that last rate and volatility.
+TEST(CombinationFinal, ALifeBeyondTheShorteningUsesTheLastOptionValuation) {
+  CombinationWorld w;
+  w.today = Today{dayNumber(1, 1), 1990};
+  OptionRecord& o = w.setCall(0, 1000, 1000, 40);
+  o.maturityYear = 2200;  // about 210 years
+  w.valueActual(0);
+  ASSERT_GT(o.remainingLife, 10000 / 52.0 + 10);
+  w.combination.optionCount[0] = 1;
+
+  // The call valued at 9 % and 30 % last, then at 2 % and 10 %: two different tables.
+  std::int32_t rows[2] = {};
+  const LastOptionValuation last[2] = {{0.09, 30}, {0.02, 10}};
+  for (int n = 0; n < 2; ++n) {
+    w.lastOption = last[n];
+    CombinationContext ctx = w.context(kFinal);
+    valueCombination(w.combination, ctx);
+    ASSERT_EQ(w.combination.positionInUse[0], 1);
+    OptionInputs in = optionInputs(o, true, last[n].rate);
+    in.volatilityPercent = last[n].volatilityPercent;
+    in.shorteningWeeks = 10000;
+    EXPECT_EQ(o.valueTable, valueOption(in, sharedNormalTable(), w.today).valueTable);
+    rows[n] = o.valueTable[100];
+  }
+  EXPECT_GT(rows[0], rows[1]);
+}
+
 }  // namespace
 }  // namespace qv::test
