@@ -75,7 +75,7 @@ struct BenchCombination {
 
   qv::CombinationContext context() {
     return qv::CombinationContext{options, optionEngine, normal, futures, futureEngine,
-                                  bonds, 1, today};
+                                  bonds, qv::Valuation::actual, today};
   }
 };
 

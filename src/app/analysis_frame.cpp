@@ -160,7 +160,7 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
       }
     }
     if (inside(x, 341, 398)) {
-      const std::uint8_t mode = s.finalOrActual;
+      const Valuation mode = s.finalOrActual;
       handleControlColumn(s, screen.file);
       if (screen.modeSwitched && s.finalOrActual != mode) {
         screen.modeSwitched();

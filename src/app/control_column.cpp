@@ -65,6 +65,8 @@ constexpr SelectorBox finalActualBoxes[2] = {
     {{X + 13, Y + 253, X + 66, Y + 270}, "Final", X + 23, Y + 254},
     {{X + 13, Y + 277, X + 66, Y + 294}, "Actual", X + 20, Y + 278},
 };
+// The valuation each of finalActualBoxes stands for.
+constexpr Valuation kFinalActualOrder[2] = {Valuation::final, Valuation::actual};
 
 void outline(Canvas& c, int x1, int y1, int x2, int y2) {
   c.setPenWidth(1);
@@ -100,7 +102,7 @@ void drawSlotSelector(AppState& s) {
 
 void drawFinalActual(AppState& s) {
   for (int k = 0; k < 2; ++k) {
-    const bool on = s.finalOrActual == k;
+    const bool on = s.finalOrActual == kFinalActualOrder[k];
     drawSelectorBox(s.canvas, finalActualBoxes[k], on ? colour::black : colour::white,
                     on ? colour::yellow : colour::black);
   }
@@ -150,9 +152,9 @@ void handleControlColumn(AppState& s, std::optional<SecurityKind> file) {
     if (s.activeModule != s.previousModule) drawTabs(s);
   }
   if (combinationScreen) {
-    const std::uint8_t before = s.finalOrActual;
-    if (inside(y, Y + 251, Y + 272)) s.finalOrActual = 0;
-    if (inside(y, Y + 275, Y + 296)) s.finalOrActual = 1;
+    const Valuation before = s.finalOrActual;
+    if (inside(y, Y + 251, Y + 272)) s.finalOrActual = Valuation::final;
+    if (inside(y, Y + 275, Y + 296)) s.finalOrActual = Valuation::actual;
     if (s.finalOrActual != before) drawFinalActual(s);
     return;
   }

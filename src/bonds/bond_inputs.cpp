@@ -54,7 +54,7 @@ void setMode(AppState& s, BondRecord& r, BondCompute m) {
   if (r.bondComputeMode == m) return;
   r.bondComputeMode = m;
   s.redrawLabels = true;
-  r.actualStale = 1;
+  r.actualStale = true;
 }
 
 }  // namespace
@@ -66,12 +66,12 @@ bool applyBondClick(AppState& s) {
   const int x = s.mouseX, y = s.mouseY;
   if (nameZone.containsInclusive(x, y)) {
     editNameField(s, r.securityName);
-    r.actualStale = 1;
+    r.actualStale = true;
     return true;
   }
   if (dateZone.containsInclusive(x, y)) {
     openDateField(s);
-    r.actualStale = 1;
+    r.actualStale = true;
     return true;
   }
   if (fairValueTab.containsInclusive(x, y)) {

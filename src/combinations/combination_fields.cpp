@@ -76,8 +76,8 @@ const std::array<ComboFieldRow, 20> fieldTable = {{
 }};
 
 bool conditionHolds(const AppState& s, const ComboFieldRow& row) {
-  const bool actual = s.finalOrActual == 1;
-  const bool inUse = row.position >= 0 && s.combination.positionInUse[static_cast<std::size_t>(row.position)] != 0;
+  const bool actual = s.finalOrActual == Valuation::actual;
+  const bool inUse = row.position >= 0 && s.combination.positionInUse[static_cast<std::size_t>(row.position)];
   switch (row.condition) {
     case Cond::always: return true;
     case Cond::actual: return actual;
@@ -92,7 +92,7 @@ bool applyRow(CombinationRecord& c, const ComboFieldRow& row, const Click& click
   if (row.change == ComboChange::setFixed || row.change == ComboChange::setVariable) {
     const FieldZone& z = row.field.zones[0];
     if (!inside(click.y, row.field.top, row.field.bottom) || !inside(click.x, z.left, z.right)) return false;
-    c.accountRateFixed = row.change == ComboChange::setFixed ? 255 : 0;
+    c.accountRateFixed = row.change == ComboChange::setFixed;
     return true;
   }
   NumberField f = row.field;
@@ -150,7 +150,7 @@ void accountFigure(Canvas& c, std::int32_t amount) {
 
 void fixedOrVariable(AppState& s) {
   Canvas& c = s.canvas;
-  const bool fixed = s.combination.accountRateFixed != 0;
+  const bool fixed = s.combination.accountRateFixed;
   struct Cell {
     Rect face;
     int tx, ty;
@@ -211,7 +211,7 @@ void refreshCombinationFields(AppState& s) {
     count(c, 265, 44 + 50 * j, box, r.optionCount[static_cast<std::size_t>(j)]);
     cash(c, 265, 60 + 50 * j, box, r.optionCash[static_cast<std::size_t>(j)]);
   }
-  if (s.finalOrActual != 1) {
+  if (s.finalOrActual != Valuation::actual) {
     total(s, 185);
     c.setFont(FontId::font13);
     return;

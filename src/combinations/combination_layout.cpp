@@ -217,11 +217,11 @@ PositionsDrawn drawCombinationPositions(AppState& s) {
     drawOption(s, j, faults[static_cast<std::size_t>(j)]);
   }
   fill(c, colour::lightGrey, 4, 184, 327, 388);
-  if (s.finalOrActual == 1) {
-    for (int k = 0; k < 2; ++k) drawFuture(s, k, faults[static_cast<std::size_t>(3 + k)], inUse[3 + k] != 0);
+  if (s.finalOrActual == Valuation::actual) {
+    for (int k = 0; k < 2; ++k) drawFuture(s, k, faults[static_cast<std::size_t>(3 + k)], inUse[3 + k]);
     line(c, 4, 216, 328, 216);
     line(c, 4, 249, 328, 249);
-    for (int b = 0; b < 2; ++b) drawBond(s, b, inUse[5 + b] != 0);
+    for (int b = 0; b < 2; ++b) drawBond(s, b, inUse[5 + b]);
     line(c, 4, 293, 328, 293);
     line(c, 4, 337, 328, 337);
     drawAccount(s);

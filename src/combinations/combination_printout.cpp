@@ -93,7 +93,7 @@ int firstPrintedCombinationRow(const AppState& s) {
 
 void printCombination(AppState& s, PrintJob& page) {
   const CombinationRecord& c = s.combination;
-  const bool actual = s.finalOrActual == 1;
+  const bool actual = s.finalOrActual == Valuation::actual;
   auto put = [&](int x, int y, const std::string& text) { page.text(x, y, text); };
   auto text = [&](TextId id) -> const std::string& { return s.text(id); };
   auto maturity = [&](int day, int month, int year) {

@@ -102,13 +102,13 @@ void computeBondFull(BondRecord& bond, const Today& today) {
   bond.shorteningMonths = 0;
   bond.shortenedLife = false;
   valueBond(bond);
-  bond.actualStale = 0;
-  bond.whatIfStale = 0;
+  bond.actualStale = false;
+  bond.whatIfStale = false;
 }
 
 bool computeBondShortened(BondRecord& bond, const Today& today) {
   bool ranFull = false;
-  if (bond.actualStale != 0) {
+  if (bond.actualStale) {
     computeBondFull(bond, today);
     ranFull = true;
   } else {
@@ -120,7 +120,7 @@ bool computeBondShortened(BondRecord& bond, const Today& today) {
   bond.lifeUsed = bond.remainingLife - months / 12.0;
   if (bond.lifeUsed < 0) bond.lifeUsed = 0;
   valueBond(bond);
-  bond.whatIfStale = 0;
+  bond.whatIfStale = false;
   return ranFull;
 }
 

@@ -100,14 +100,14 @@ bool computeFutureFull(FutureRecord& future, FutureEngineState& state, const Tod
     future.interestRate = state.futureValuationRate;
     modeReturned = true;
   }
-  future.actualStale = 0;
-  future.whatIfStale = 0;
+  future.actualStale = false;
+  future.whatIfStale = false;
   return modeReturned;
 }
 
 bool computeFutureShortened(FutureRecord& future, FutureEngineState& state, const Today& today) {
   bool ranFull = false;
-  if (future.actualStale != 0) {
+  if (future.actualStale) {
     computeFutureFull(future, state, today);
     ranFull = true;
   } else {
@@ -120,7 +120,7 @@ bool computeFutureShortened(FutureRecord& future, FutureEngineState& state, cons
   if (future.lifeUsed < 0) future.lifeUsed = 0;
   state.futureValuationRate = future.whatIfInterestRate;
   valueFuture(future, state);
-  future.whatIfStale = 0;
+  future.whatIfStale = false;
   return ranFull;
 }
 

@@ -105,7 +105,7 @@ bool applyWarrantClick(AppState& s) {
   }
   if (r.optionType != type) s.redrawLabels = true;
   r.optionType = type;
-  r.actualStale = 1;
+  r.actualStale = true;
   return true;
 }
 
@@ -131,8 +131,8 @@ void computeActualValues(AppState& s) {
   r.currentRow = optionCurrentRow(r);
   r.delta = optionDelta(r);
 
-  r.actualStale = 0;
-  r.whatIfStale = 0;
+  r.actualStale = false;
+  r.whatIfStale = false;
   raiseCalcButton(s, CalcButton::actualGo);
 }
 
@@ -152,7 +152,7 @@ void computeWhatIfValues(AppState& s) {
   e.rateTenths = rateInTenths(r.whatIfInterestRate);
   valueOption(r, e, s.normal, s.today());
   r.whatIfLife = e.lifeUsed;
-  r.whatIfStale = 0;
+  r.whatIfStale = false;
   raiseCalcButton(s, CalcButton::whatIfGo);
 }
 

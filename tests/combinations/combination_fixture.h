@@ -31,7 +31,7 @@ struct CombinationWorld {
   CombinationRecord combination{};
   Today today{dayNumber(15, 6), 2024};
 
-  CombinationContext context(std::uint8_t finalOrActual) {
+  CombinationContext context(Valuation finalOrActual) {
     return CombinationContext{options, optionEngine, sharedNormalTable(), futures,
                               futureEngine, bonds, finalOrActual, today};
   }
