@@ -111,7 +111,7 @@ void drawFinalActual(AppState& s) {
 void drawControlColumn(AppState& s) {
   Canvas& c = s.canvas;
   const bool combination = s.activeModule == Module::combination;
-  raisedButton(c, 335, 405, 60, combination ? 361 : 395, "");
+  raisedButton(c, Rect{335, 60, 405, combination ? 361 : 395}, "");
   if (combination) {
     outline(c, X + 12, Y + 252, X + 67, Y + 271);
     outline(c, X + 12, Y + 276, X + 67, Y + 295);
@@ -124,8 +124,8 @@ void drawControlColumn(AppState& s) {
     outline(c, X + 32, Y + 310, X + 47, Y + 329);
     outline(c, X + 52, Y + 310, X + 67, Y + 329);
     drawSlotSelector(s);
-    raisedButton(c, X + 13, X + 66, Y + 250, Y + 273, "SAVE");
-    raisedButton(c, X + 13, X + 66, Y + 274, Y + 297, "LOAD");
+    raisedButton(c, Rect{X + 13, Y + 250, X + 66, Y + 273}, "SAVE");
+    raisedButton(c, Rect{X + 13, Y + 274, X + 66, Y + 297}, "LOAD");
   }
   drawStepSelector(s);
   drawTabs(s);
@@ -159,16 +159,16 @@ void handleControlColumn(AppState& s, std::optional<SecurityKind> file) {
     return;
   }
   if (inside(y, Y + 249, Y + 274)) {
-    pressedButton(s.canvas, X + 13, X + 66, Y + 250, Y + 273, "SAVE");
+    pressedButton(s.canvas, Rect{X + 13, Y + 250, X + 66, Y + 273}, "SAVE");
     if (file) saveSecurity(s, *file);
-    raisedButton(s.canvas, X + 13, X + 66, Y + 250, Y + 273, "SAVE");
+    raisedButton(s.canvas, Rect{X + 13, Y + 250, X + 66, Y + 273}, "SAVE");
     return;
   }
   if (inside(y, Y + 273, Y + 297)) {
-    pressedButton(s.canvas, X + 13, X + 66, Y + 274, Y + 297, "LOAD");
+    pressedButton(s.canvas, Rect{X + 13, Y + 274, X + 66, Y + 297}, "LOAD");
     if (file) loadSecurity(s, *file);
     s.redrawLabels = true;
-    raisedButton(s.canvas, X + 13, X + 66, Y + 274, Y + 297, "LOAD");
+    raisedButton(s.canvas, Rect{X + 13, Y + 274, X + 66, Y + 297}, "LOAD");
     s.platform.pause(s.clickPause);
   }
   if (inside(y, Y + 309, Y + 330)) {

@@ -61,7 +61,7 @@ template <typename PointAt>
 void drawGraphCurve(Canvas& c, int first, int last, PointAt point) {
   c.setPen(colour::red);
   c.setPenWidth(1);
-  c.clip(curveLeft, curveTop, curveRight - curveLeft, curveBottom - curveTop);
+  c.clip(Rect{curveLeft, curveTop, curveRight, curveBottom});
   int x0 = graphOriginX, y0 = graphOriginY;
   for (int i = first; i <= last; ++i) {
     const auto [px, py] = point(i);

@@ -200,7 +200,7 @@ void drawCombinationFrame(AppState& s) {
   c.outlineBox(411, 0, 636, 244);
   c.outlineBox(410, 226, 525, 243);
   c.outlineBox(525, 226, 639, 243);
-  raisedButton(c, 1, 330, 1, 419, "");
+  raisedButton(c, Rect{1, 1, 330, 419}, "");
   raisedButton(c, comboGoButton.face, s.text(comboGoButton.caption));
   drawShares(s);
 }
@@ -232,7 +232,7 @@ PositionsDrawn drawCombinationPositions(AppState& s) {
     c.setPaper(colour::white);
     c.setFillStyle(FillStyle::checker);
     // The box's own outline falls outside the clip, so the pattern runs to the edges.
-    c.clip(410, 253, 636 - 410, 400 - 253);
+    c.clip(Rect{410, 253, 636, 400});
     c.filledBox(409, 252, 637, 401);
     c.clipOff();
   }

@@ -45,9 +45,9 @@ constexpr ButtonRect menuButtons[4] = {
 
 void drawMenu(AppState& s) {
   Canvas& c = s.canvas;
-  raisedButton(c, 452, 600, 297, 389, "");
+  raisedButton(c, Rect{452, 297, 600, 389}, "");
   drawLanguageSelector(s);
-  raisedButton(c, 20, 619, 10, 230, "");
+  raisedButton(c, Rect{20, 10, 619, 230}, "");
   c.setPenWidth(3);
   c.setPen(colour::black);
   c.setFillStyle(FillStyle::white);
