@@ -78,7 +78,7 @@ struct BenchCombination {
 
   qv::CombinationContext context() {
     return qv::CombinationContext{options, lastOption, normal, futures,
-                                  bonds, 1, today};
+                                  bonds, qv::Valuation::actual, today};
   }
 };
 

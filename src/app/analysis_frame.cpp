@@ -33,8 +33,8 @@ void drawScreen(AppState& s, const AnalysisScreen& screen, const Layout& l) {
       const ButtonRect r = calcButton(b);
       raisedButton(c, r.face, s.text(r.caption));
     }
-  raisedButton(c, 20, 100, l.buttonTop, l.buttonBottom, s.text(General::returnButton));
-  raisedButton(c, 120, 200, l.buttonTop, l.buttonBottom, s.text(General::print));
+  raisedButton(c, Rect{20, l.buttonTop, 100, l.buttonBottom}, s.text(General::returnButton));
+  raisedButton(c, Rect{120, l.buttonTop, 200, l.buttonBottom}, s.text(General::print));
   saveScreen(s, s.moduleScreen, l.bottom);
 }
 
@@ -134,19 +134,19 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
     }
     if (inside(y, l.clickTop, l.clickBottom)) {
       if (inside(x, 20, 100)) {
-        pressedButton(s.canvas, 20, 100, l.buttonTop, l.buttonBottom, s.text(General::returnButton));
+        pressedButton(s.canvas, Rect{20, l.buttonTop, 100, l.buttonBottom}, s.text(General::returnButton));
         s.activeModule = Module::menu;
         settle();
         break;
       }
       if (inside(x, 120, 200)) {
         const std::string& caption = s.text(General::print);
-        pressedButton(s.canvas, 120, 200, l.buttonTop, l.buttonBottom, caption);
+        pressedButton(s.canvas, Rect{120, l.buttonTop, 200, l.buttonBottom}, caption);
         settle();
         // A copy of the window must show the results just brought up to date.
         if (screen.showResults) screen.showResults();
         printOrCopy(s, screen.print);
-        raisedButton(s.canvas, 120, 200, l.buttonTop, l.buttonBottom, caption);
+        raisedButton(s.canvas, Rect{120, l.buttonTop, 200, l.buttonBottom}, caption);
         continue;
       }
       if (screen.actualGo) {
@@ -160,7 +160,7 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
       }
     }
     if (inside(x, 341, 398)) {
-      const std::uint8_t mode = s.finalOrActual;
+      const Valuation mode = s.finalOrActual;
       handleControlColumn(s, screen.file);
       if (screen.modeSwitched && s.finalOrActual != mode) {
         screen.modeSwitched();

@@ -52,11 +52,11 @@ int Catalogue::size(TextTable table) {
   return slot(table) < kTableSizes.size() ? kTableSizes[slot(table)] : 0;
 }
 
-void loadLanguage(Catalogue& catalogue, int language, std::string_view versionStamp) {
+void loadLanguage(Catalogue& catalogue, Language language, std::string_view versionStamp) {
   switch (language) {
-    case 1: loadEnglishTexts(catalogue, versionStamp); break;
-    case 2: loadGermanTexts(catalogue, versionStamp); break;
-    case 3: loadFrenchTexts(catalogue, versionStamp); break;
+    case Language::english: loadEnglishTexts(catalogue, versionStamp); break;
+    case Language::german: loadGermanTexts(catalogue, versionStamp); break;
+    case Language::french: loadFrenchTexts(catalogue, versionStamp); break;
     default: break;  // no such language: the catalogue stays as it is
   }
 }

@@ -11,6 +11,9 @@
 
 namespace qv {
 
+// The languages of the texts; the values are the catalogue's own numbering.
+enum class Language : std::uint8_t { english = 1, german, french };
+
 enum class TextTable : std::uint8_t {
   info,         // infoText, 0..110
   date,         // dateTexts, 0..13
@@ -277,7 +280,7 @@ class Catalogue {
 void loadEnglishTexts(Catalogue& catalogue, std::string_view versionStamp);
 void loadGermanTexts(Catalogue& catalogue, std::string_view versionStamp);
 void loadFrenchTexts(Catalogue& catalogue, std::string_view versionStamp);
-// Runs the loader of language 1 English, 2 German, 3 French.
-void loadLanguage(Catalogue& catalogue, int language, std::string_view versionStamp);
+// Runs the loader of the language; any other value leaves the catalogue as it is.
+void loadLanguage(Catalogue& catalogue, Language language, std::string_view versionStamp);
 
 }  // namespace qv

@@ -65,6 +65,8 @@ constexpr SelectorBox finalActualBoxes[2] = {
     {{X + 13, Y + 253, X + 66, Y + 270}, "Final", X + 23, Y + 254},
     {{X + 13, Y + 277, X + 66, Y + 294}, "Actual", X + 20, Y + 278},
 };
+// The valuation each of finalActualBoxes stands for.
+constexpr Valuation kFinalActualOrder[2] = {Valuation::final, Valuation::actual};
 
 void outline(Canvas& c, int x1, int y1, int x2, int y2) {
   c.setPenWidth(1);
@@ -100,7 +102,7 @@ void drawSlotSelector(AppState& s) {
 
 void drawFinalActual(AppState& s) {
   for (int k = 0; k < 2; ++k) {
-    const bool on = s.finalOrActual == k;
+    const bool on = s.finalOrActual == kFinalActualOrder[k];
     drawSelectorBox(s.canvas, finalActualBoxes[k], on ? colour::black : colour::white,
                     on ? colour::yellow : colour::black);
   }
@@ -109,7 +111,7 @@ void drawFinalActual(AppState& s) {
 void drawControlColumn(AppState& s) {
   Canvas& c = s.canvas;
   const bool combination = s.activeModule == Module::combination;
-  raisedButton(c, 335, 405, 60, combination ? 361 : 395, "");
+  raisedButton(c, Rect{335, 60, 405, combination ? 361 : 395}, "");
   if (combination) {
     outline(c, X + 12, Y + 252, X + 67, Y + 271);
     outline(c, X + 12, Y + 276, X + 67, Y + 295);
@@ -122,8 +124,8 @@ void drawControlColumn(AppState& s) {
     outline(c, X + 32, Y + 310, X + 47, Y + 329);
     outline(c, X + 52, Y + 310, X + 67, Y + 329);
     drawSlotSelector(s);
-    raisedButton(c, X + 13, X + 66, Y + 250, Y + 273, "SAVE");
-    raisedButton(c, X + 13, X + 66, Y + 274, Y + 297, "LOAD");
+    raisedButton(c, Rect{X + 13, Y + 250, X + 66, Y + 273}, "SAVE");
+    raisedButton(c, Rect{X + 13, Y + 274, X + 66, Y + 297}, "LOAD");
   }
   drawStepSelector(s);
   drawTabs(s);
@@ -150,23 +152,23 @@ void handleControlColumn(AppState& s, std::optional<SecurityKind> file) {
     if (s.activeModule != s.previousModule) drawTabs(s);
   }
   if (combinationScreen) {
-    const std::uint8_t before = s.finalOrActual;
-    if (inside(y, Y + 251, Y + 272)) s.finalOrActual = 0;
-    if (inside(y, Y + 275, Y + 296)) s.finalOrActual = 1;
+    const Valuation before = s.finalOrActual;
+    if (inside(y, Y + 251, Y + 272)) s.finalOrActual = Valuation::final;
+    if (inside(y, Y + 275, Y + 296)) s.finalOrActual = Valuation::actual;
     if (s.finalOrActual != before) drawFinalActual(s);
     return;
   }
   if (inside(y, Y + 249, Y + 274)) {
-    pressedButton(s.canvas, X + 13, X + 66, Y + 250, Y + 273, "SAVE");
+    pressedButton(s.canvas, Rect{X + 13, Y + 250, X + 66, Y + 273}, "SAVE");
     if (file) saveSecurity(s, *file);
-    raisedButton(s.canvas, X + 13, X + 66, Y + 250, Y + 273, "SAVE");
+    raisedButton(s.canvas, Rect{X + 13, Y + 250, X + 66, Y + 273}, "SAVE");
     return;
   }
   if (inside(y, Y + 273, Y + 297)) {
-    pressedButton(s.canvas, X + 13, X + 66, Y + 274, Y + 297, "LOAD");
+    pressedButton(s.canvas, Rect{X + 13, Y + 274, X + 66, Y + 297}, "LOAD");
     if (file) loadSecurity(s, *file);
     s.redrawLabels = true;
-    raisedButton(s.canvas, X + 13, X + 66, Y + 274, Y + 297, "LOAD");
+    raisedButton(s.canvas, Rect{X + 13, Y + 274, X + 66, Y + 297}, "LOAD");
     s.platform.pause(s.clickPause);
   }
   if (inside(y, Y + 309, Y + 330)) {

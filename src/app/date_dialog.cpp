@@ -48,7 +48,7 @@ void drawClock(AppState& s, const DateTime& t) {
 void drawDialog(AppState& s, const DateTime& shown) {
   Canvas& c = s.canvas;
   drawBackdrop(c, colour::lightGrey);
-  raisedButton(c, 21, 619, 5, 243, "");
+  raisedButton(c, Rect{21, 5, 619, 243}, "");
   c.setPenWidth(2);
   c.setPen(colour::black);
   c.setFillStyle(FillStyle::white);
@@ -83,7 +83,7 @@ void drawDialog(AppState& s, const DateTime& shown) {
   for (const Stepper& st : steppers) drawLabel(c, st.labelX, 181, s.text(st.label));
   drawClock(s, shown);
 
-  raisedButton(c, okLeft, okRight, okTop, okBottom, s.text(Date::ok));
+  raisedButton(c, Rect{okLeft, okTop, okRight, okBottom}, s.text(Date::ok));
 }
 
 // The stepper change of a click at (x, y): the field and +1 or -1; false outside the
@@ -173,7 +173,7 @@ void confirmDate(AppState& s) {
     int delta = 0;
     const bool change = stepperChange(x, y, field, delta);
     if (inside(y, okTop, okBottom) && inside(x, okLeft, okRight)) {
-      pressedButton(s.canvas, okLeft, okRight, okTop, okBottom, s.text(Date::ok));
+      pressedButton(s.canvas, Rect{okLeft, okTop, okRight, okBottom}, s.text(Date::ok));
       takeToday(s, read);
       break;
     }

@@ -45,7 +45,7 @@ void drawKey(Canvas& c, int i, int y, char key) {
 void drawDialog(AppState& s, const std::string& name) {
   Canvas& c = s.canvas;
   drawBackdrop(c, colour::lightGrey);
-  raisedButton(c, 10, 630, 10, 255, "");
+  raisedButton(c, Rect{10, 10, 630, 255}, "");
 
   c.setPenWidth(3);
   c.setPen(colour::black);
@@ -74,8 +74,8 @@ void drawDialog(AppState& s, const std::string& name) {
     drawText(c, 40, explanationY[i], s.text(explanation[i]), FontId::font13, colour::darkRed,
              colour::white);
 
-  raisedButton(c, deleteLeft, deleteRight, buttonTop, buttonBottom, s.text(Name::deleteName));
-  raisedButton(c, okLeft, okRight, buttonTop, buttonBottom, s.text(Name::ok));
+  raisedButton(c, Rect{deleteLeft, buttonTop, deleteRight, buttonBottom}, s.text(Name::deleteName));
+  raisedButton(c, Rect{okLeft, buttonTop, okRight, buttonBottom}, s.text(Name::ok));
   drawNameDisplay(c, name);
 }
 
@@ -120,14 +120,14 @@ std::string editSecurityName(AppState& s, std::string name) {
     if (inside(y, buttonTop - 1, buttonBottom + 1)) {
       if (x >= deleteLeft && x <= deleteRight) {
         const std::string& caption = s.text(Name::deleteName);
-        pressedButton(c, deleteLeft, deleteRight, buttonTop, buttonBottom, caption);
+        pressedButton(c, Rect{deleteLeft, buttonTop, deleteRight, buttonBottom}, caption);
         name.clear();
         drawNameDisplay(c, name);
-        raisedButton(c, deleteLeft, deleteRight, buttonTop, buttonBottom, caption);
+        raisedButton(c, Rect{deleteLeft, buttonTop, deleteRight, buttonBottom}, caption);
         continue;
       }
       if (x >= okLeft && x <= okRight) {
-        pressedButton(c, okLeft, okRight, buttonTop, buttonBottom, s.text(Name::ok));
+        pressedButton(c, Rect{okLeft, buttonTop, okRight, buttonBottom}, s.text(Name::ok));
         break;
       }
     }

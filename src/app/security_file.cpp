@@ -193,8 +193,8 @@ void loadSecurity(AppState& s, SecurityKind kind) {
         OptionRecord& r = s.optionSlots[s.currentOptionSlot];
         outcome = readOptionFile(*text, r);
         if (outcome == ReadOutcome::loaded) {
-          r.actualStale = 1;
-          if (r.volatilityGiven) r.whatIfStale = 1;
+          r.actualStale = true;
+          if (r.volatilityGiven) r.whatIfStale = true;
         }
         break;
       }
@@ -202,8 +202,8 @@ void loadSecurity(AppState& s, SecurityKind kind) {
         FutureRecord& r = s.futureSlots[s.currentFutureSlot];
         outcome = readFutureFile(*text, r);
         if (outcome == ReadOutcome::loaded) {
-          r.actualStale = 1;
-          if (r.shortenedLife) r.whatIfStale = 1;
+          r.actualStale = true;
+          if (r.shortenedLife) r.whatIfStale = true;
         }
         break;
       }
@@ -211,8 +211,8 @@ void loadSecurity(AppState& s, SecurityKind kind) {
         BondRecord& r = s.bondSlots[s.currentBondSlot];
         outcome = readBondFile(*text, r);
         if (outcome == ReadOutcome::loaded) {
-          r.actualStale = 1;
-          if (r.shortenedLife) r.whatIfStale = 1;
+          r.actualStale = true;
+          if (r.shortenedLife) r.whatIfStale = true;
         }
         break;
       }

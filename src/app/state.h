@@ -37,13 +37,13 @@ struct AppState {
   Catalogue texts;
   ProgramClock clock;
 
-  std::uint8_t language = 1;
+  Language language = Language::english;
   Module activeModule = Module::menu;
   Module previousModule = Module::menu;
   double stepSize = 0;
   double previousStepSize = 0;
   std::uint8_t selectedSlot = 0;
-  std::uint8_t finalOrActual = 0;  // 0 Final, 1 Actual
+  Valuation finalOrActual = Valuation::final;
   bool redrawLabels = false;
   std::uint8_t clickPause = 3;
   std::int16_t mouseX = 0, mouseY = 0, mouseButtons = 0, clickDirection = 0;

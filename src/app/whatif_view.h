@@ -56,12 +56,13 @@ int graphPixel(double v);
 
 // The red curve of the warrant and bond graphs: from the origin through point(i) for
 // i = first ... last (point returns x and y as doubles, made pixels by graphPixel),
-// clipped to the curve's area; afterwards black on white, pen 1, no clipping.
+// clipped to the curve's area. The canvas keeps the caller's style and clip.
 template <typename PointAt>
 void drawGraphCurve(Canvas& c, int first, int last, PointAt point) {
+  const CanvasStyleSaver saved(c);
   c.setPen(colour::red);
   c.setPenWidth(1);
-  c.clip(curveLeft, curveTop, curveRight - curveLeft, curveBottom - curveTop);
+  c.clip(Rect{curveLeft, curveTop, curveRight, curveBottom});
   int x0 = graphOriginX, y0 = graphOriginY;
   for (int i = first; i <= last; ++i) {
     const auto [px, py] = point(i);
@@ -70,9 +71,6 @@ void drawGraphCurve(Canvas& c, int first, int last, PointAt point) {
     x0 = x;
     y0 = y;
   }
-  c.clipOff();
-  c.setPen(colour::black);
-  c.setPaper(colour::white);
 }
 
 }  // namespace qv

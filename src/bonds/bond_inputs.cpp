@@ -72,7 +72,7 @@ void setMode(AppState& s, BondRecord& r, BondCompute m) {
   if (r.bondComputeMode == m) return;
   r.bondComputeMode = m;
   s.redrawLabels = true;
-  r.actualStale = 1;
+  r.actualStale = true;
 }
 
 }  // namespace
@@ -86,11 +86,11 @@ bool applyBondClick(AppState& s, const Click& click) {
     case BondZone::none: break;
     case BondZone::securityName:
       editNameField(s, r.securityName);
-      r.actualStale = 1;
+      r.actualStale = true;
       return true;
     case BondZone::todayDate:
       openDateField(s);
-      r.actualStale = 1;
+      r.actualStale = true;
       return true;
     case BondZone::fairValueTab: setMode(s, r, BondCompute::fairValue); return true;
     case BondZone::yieldTab: setMode(s, r, BondCompute::yield); return true;

@@ -114,8 +114,8 @@ const std::array<ComboFieldRow, 20> fieldTable = {{
 }};
 
 bool conditionHolds(const AppState& s, Cond condition, int position) {
-  const bool actual = s.finalOrActual == 1;
-  const bool inUse = position >= 0 && s.combination.positionInUse[static_cast<std::size_t>(position)] != 0;
+  const bool actual = s.finalOrActual == Valuation::actual;
+  const bool inUse = position >= 0 && s.combination.positionInUse[static_cast<std::size_t>(position)];
   switch (condition) {
     case Cond::always: return true;
     case Cond::actual: return actual;
@@ -143,7 +143,7 @@ bool applyRow(CombinationRecord& c, const ComboFieldRow& row, const Click& click
   if (row.change == ComboChange::setFixed || row.change == ComboChange::setVariable) {
     const FieldZone& z = row.field.zones[0];
     if (!inside(click.y, row.field.top, row.field.bottom) || !inside(click.x, z.left, z.right)) return false;
-    c.accountRateFixed = row.change == ComboChange::setFixed ? 255 : 0;
+    c.accountRateFixed = row.change == ComboChange::setFixed;
     return true;
   }
   NumberField f = row.field;
@@ -208,8 +208,8 @@ void drawRow(AppState& s, const ComboFieldRow& row) {
       figure(c, row.x, row.y, row.box, value, row.width, row.decimals, 243);
       break;
     case F::account: accountFigure(c, row, r.accountAmount); break;
-    case F::fixedCell: cell(c, row, r.accountRateFixed != 0); break;
-    case F::variableCell: cell(c, row, r.accountRateFixed == 0); break;
+    case F::fixedCell: cell(c, row, r.accountRateFixed); break;
+    case F::variableCell: cell(c, row, !r.accountRateFixed); break;
   }
   if (row.cash) {
     c.setFont(FontId::font10);
@@ -260,7 +260,7 @@ void refreshCombinationFields(AppState& s) {
   refreshCombinationCash(s.combination, ctx);
   for (const ComboFieldRow& row : fieldTable)
     if (shown(s, row)) drawRow(s, row);
-  total(s, s.finalOrActual == 1 ? 368 : 185);
+  total(s, s.finalOrActual == Valuation::actual ? 368 : 185);
   s.canvas.setFont(FontId::font13);
 }
 

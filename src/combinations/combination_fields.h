@@ -21,7 +21,7 @@ using ComboValueRef = std::variant<double*, std::int16_t*, std::int32_t*>;
 // When a row takes clicks.
 enum class ComboCondition : std::uint8_t {
   always,
-  actual,         // finalOrActual 1
+  actual,         // finalOrActual is Valuation::actual
   inUse,          // positionInUse[position]
   actualInUse,    // both
 };
@@ -30,8 +30,8 @@ enum class ComboCondition : std::uint8_t {
 enum class ComboChange : std::uint8_t {
   step,         // NumberField step, rounded to the field's decimals, clamped
   weeks,        // step, clamped to 0 ... maxWhatIfWeeks of the last refresh
-  setFixed,     // accountRateFixed = 255
-  setVariable,  // accountRateFixed = 0
+  setFixed,     // accountRateFixed = true
+  setVariable,  // accountRateFixed = false
 };
 
 // How a row's figure is drawn, black on white, clipped to the row's box.

@@ -185,7 +185,7 @@ void drawCombinationFrame(AppState& s) {
   c.outlineBox(411, 0, 636, 244);
   c.outlineBox(410, 226, 525, 243);
   c.outlineBox(525, 226, 639, 243);
-  raisedButton(c, 1, 330, 1, 419, "");
+  raisedButton(c, Rect{1, 1, 330, 419}, "");
   raisedButton(c, comboGoButton.face, s.text(comboGoButton.caption));
   drawShares(s);
 }
@@ -202,11 +202,11 @@ PositionsDrawn drawCombinationPositions(AppState& s) {
     drawOption(s, j, faults[static_cast<std::size_t>(j)]);
   }
   fill(c, colour::lightGrey, 4, 184, 327, 388);
-  if (s.finalOrActual == 1) {
-    for (int k = 0; k < 2; ++k) drawFuture(s, k, faults[static_cast<std::size_t>(3 + k)], inUse[3 + k] != 0);
+  if (s.finalOrActual == Valuation::actual) {
+    for (int k = 0; k < 2; ++k) drawFuture(s, k, faults[static_cast<std::size_t>(3 + k)], inUse[3 + k]);
     line(c, 4, 216, 328, 216);
     line(c, 4, 249, 328, 249);
-    for (int b = 0; b < 2; ++b) drawBond(s, b, inUse[5 + b] != 0);
+    for (int b = 0; b < 2; ++b) drawBond(s, b, inUse[5 + b]);
     line(c, 4, 293, 328, 293);
     line(c, 4, 337, 328, 337);
     drawAccount(s);
@@ -217,7 +217,7 @@ PositionsDrawn drawCombinationPositions(AppState& s) {
     c.setPaper(colour::white);
     c.setFillStyle(FillStyle::checker);
     // The box's own outline falls outside the clip, so the pattern runs to the edges.
-    c.clip(410, 253, 636 - 410, 400 - 253);
+    c.clip(Rect{410, 253, 636, 400});
     c.filledBox(409, 252, 637, 401);
     c.clipOff();
   }

@@ -11,7 +11,7 @@
 
 namespace qv {
 
-using PositionsDrawn = std::array<std::uint8_t, kCombinationPositions>;
+using PositionsDrawn = std::array<bool, kCombinationPositions>;
 
 // Everything that does not change with the mode: the view's frame and header, the left
 // panel, GO, and the shares block.

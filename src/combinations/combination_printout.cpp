@@ -212,7 +212,7 @@ PrintRows combinationRows(const CombinationPrintInputs& in, const PrintWords& te
 
 PrintRows combinationPrintRows(const AppState& s) {
   const CombinationPrintInputs in{s.combination, s.optionSlots, s.futureSlots, s.bondSlots,
-                                  s.combinationView.breakevens, s.finalOrActual == 1};
+                                  s.combinationView.breakevens, s.finalOrActual == Valuation::actual};
   return combinationRows(in, printWords(s));
 }
 

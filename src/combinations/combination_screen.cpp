@@ -64,7 +64,7 @@ void onClick(AppState& s, ScreenState& st, const Click& click) {
   const int x = click.x, y = click.y;
   const auto hit = [&](const ButtonRect& b) { return b.face.containsStrict(x, y); };
   if (hit(comboGoButton)) runCombinationGo(s);
-  if (s.finalOrActual == 1) {
+  if (s.finalOrActual == Valuation::actual) {
     if (hit(calcButton(CalcButton::restore))) runCombinationRestore(s);
     if (hit(calcButton(CalcButton::whatIfGo))) runCombinationWhatIfGo(s);
   }

@@ -125,7 +125,7 @@ void drawTable(AppState& s) {
     drawColumnFigure(c, valueX, y, valueRoom, value, 10, 1);
     drawColumnFigure(c, netX, y, netRoom, value + r.costBasis, 11, 1);
   }
-  c.clip(areaLeft, areaTop, areaRight - areaLeft, areaBottom - areaTop);
+  c.clip(Rect{areaLeft, areaTop, areaRight, areaBottom});
   drawText(c, scrollHintX, scrollHintY, s.text(General::scrollHint), FontId::font10, colour::black,
            colour::white);
   c.clipOff();
@@ -161,7 +161,7 @@ void drawGraph(AppState& s, int lastRow) {
   const double across = graphWidth / lastRow;
   const double up = graphHeight / largest;
 
-  c.clip(areaLeft, areaTop, areaRight - areaLeft, areaBottom - areaTop);
+  c.clip(Rect{areaLeft, areaTop, areaRight, areaBottom});
   c.setPen(colour::black);
   c.line(graphLeft, zeroY, areaRight + 2, zeroY);
   c.setPen(colour::red);

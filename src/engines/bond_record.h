@@ -28,7 +28,7 @@ struct BondRecord {
   double vola = 0;                    // % change of value per percentage point; 0 = none
   double duration = 0;                // years; 0 = none
   bool shortenedLife = false;         // valueTable holds the shortened life
-  std::uint8_t actualStale = 0, whatIfStale = 0;
+  bool actualStale = false, whatIfStale = false;
   std::int16_t tableScroll = 0;       // row shown at the bottom of the what-if table
   // Row i = value x 100 at the rate i / 1000 for lifeUsed; row 0 = value at 0 %.
   std::array<std::int32_t, 301> valueTable{};

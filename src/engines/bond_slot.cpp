@@ -13,8 +13,8 @@ void computeBondFull(BondRecord& bond, const Today& today) {
   bond.shorteningMonths = 0;
   bond.shortenedLife = false;
   storeBondValuation(bond, valueBond(bondInputs(bond)));
-  bond.actualStale = 0;
-  bond.whatIfStale = 0;
+  bond.actualStale = false;
+  bond.whatIfStale = false;
 }
 
 bool computeBondShortened(BondRecord& bond, const Today& today) {
@@ -31,7 +31,7 @@ bool computeBondShortened(BondRecord& bond, const Today& today) {
   bond.lifeUsed = bond.remainingLife - months / 12.0;
   if (bond.lifeUsed < 0) bond.lifeUsed = 0;
   storeBondValuation(bond, valueBond(bondInputs(bond)));
-  bond.whatIfStale = 0;
+  bond.whatIfStale = false;
   return ranFull;
 }
 

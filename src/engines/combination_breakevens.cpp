@@ -10,7 +10,7 @@ namespace {
 // Holds a new span when there is room, else notes that more exist; true when held.
 bool addSpan(CombinationBreakevens& r, double price) {
   if (r.count >= kMaxBreakevens) {
-    r.more = 1;
+    r.more = true;
     return false;
   }
   r.spans[r.count++] = BreakevenSpan{price, price};
@@ -31,7 +31,7 @@ void consider(CombinationExtreme& e, std::size_t& row, double net, std::size_t i
 CombinationBreakevens findBreakevens(std::span<const double> values, double costBasis, double priceStep) {
   CombinationBreakevens r;
   if (values.empty()) return r;
-  r.computed = 1;
+  r.computed = true;
   const std::size_t top = values.size() - 1;
   double previous = NAN;         // net of the row before; NaN when it took no part
   bool zeroRunHeld = false;      // the run of zero rows that ends at the row before is held

@@ -29,9 +29,9 @@ struct CombinationExtreme {
 inline constexpr int kMaxBreakevens = 6;
 
 struct CombinationBreakevens {
-  std::uint8_t computed = 0;  // 1 once a valuation was scanned
+  bool computed = false;      // set once a valuation was scanned
   std::uint8_t count = 0;     // spans held, in rising price
-  std::uint8_t more = 0;      // 1: further break-evens lie above the last span held
+  bool more = false;          // further break-evens lie above the last span held
   std::array<BreakevenSpan, kMaxBreakevens> spans{};
   CombinationExtreme profit;
   CombinationExtreme loss;
@@ -41,7 +41,7 @@ struct CombinationBreakevens {
 // values[i] + costBasis. Between neighbouring rows of opposite sign the break-even is
 // interpolated linearly; a row whose net is exactly zero is a break-even at its own
 // price, counted once (a run of such rows is one span). Rows whose net is not finite
-// take part in nothing. An empty span of values gives an empty record with computed 0.
+// take part in nothing. An empty span of values gives an empty record with computed false.
 CombinationBreakevens findBreakevens(std::span<const double> values, double costBasis, double priceStep);
 
 }  // namespace qv

@@ -27,7 +27,7 @@ double limitValue(double v) {
   return std::clamp(v, -kValueLimit, kValueLimit);
 }
 
-bool isActual(const CombinationContext& ctx) { return ctx.finalOrActual == 1; }
+bool isActual(const CombinationContext& ctx) { return ctx.finalOrActual == Valuation::actual; }
 
 // x x 10^n rounded halves to even, the comparison key of ROUND(x, n).
 double roundKey(double x, double scale) { return std::nearbyint(x * scale); }
@@ -121,7 +121,7 @@ void fillValueTable(CombinationRecord& c, const CombinationContext& ctx,
   c.maxAbsValue = maxAbs;
 }
 
-void markFutureChanged(CombinationRecord& c, int k) { c.futureSlotChanged[k] = 1; }
+void markFutureChanged(CombinationRecord& c, int k) { c.futureSlotChanged[k] = true; }
 
 // Gives future slot k its full life back; marks the slot when that changed anything.
 void resetFutureLife(CombinationRecord& c, FutureRecord& f, int k) {
@@ -186,10 +186,10 @@ PositionFaults checkPositions(CombinationRecord& c, const CombinationContext& ct
     f.wrongUnderlyingPrice = roundKey(o.underlyingPrice, 10) != sKey;
     f.wrongDividend = roundKey(o.dividend, 100) != divKey;
     f.noRemainingLife = !(o.remainingLife > 0);
-    c.positionInUse[j] = f.any() ? 0 : 1;
+    c.positionInUse[j] = !f.any();
   }
 
-  for (int p = 3; p < kCombinationPositions; ++p) c.positionInUse[p] = 0;
+  for (int p = 3; p < kCombinationPositions; ++p) c.positionInUse[p] = false;
   if (!isActual(ctx)) return faults;
 
   for (int k = 0; k < 2; ++k) {
@@ -197,12 +197,12 @@ PositionFaults checkPositions(CombinationRecord& c, const CombinationContext& ct
     PositionFault& f = faults[3 + k];
     f.wrongUnderlyingPrice = roundKey(fu.spotPrice, 10) != sKey;
     f.noRemainingLife = !(fu.lifeUsed > 0);
-    c.positionInUse[3 + k] = f.any() ? 0 : 1;
+    c.positionInUse[3 + k] = !f.any();
   }
   for (int b = 0; b < 2; ++b) {
     PositionFault& f = faults[5 + b];
     f.noRemainingLife = !(ctx.bondSlots[b].lifeUsed > 0);
-    c.positionInUse[5 + b] = f.any() ? 0 : 1;
+    c.positionInUse[5 + b] = !f.any();
   }
   return faults;
 }
@@ -339,7 +339,7 @@ void valueCombinationWhatIf(CombinationRecord& c, CombinationContext& ctx) {
   }
 
   if (c.whatIfWeeks > 0 && c.accountAmount != 0) {
-    const double r = c.accountRateFixed != 0
+    const double r = c.accountRateFixed
                          ? c.accountRatePercent / 100
                          : (2 * c.accountRatePercent + c.whatIfRateChange) / 200;
     c.accountEndValue = limitValue(c.accountAmount * std::pow(1 + r, weeks / 52));
@@ -369,7 +369,7 @@ void restoreSlotValuations(CombinationRecord& c, CombinationContext& ctx) {
   for (int k = 0; k < 2; ++k) {
     if (!c.futureSlotChanged[k]) continue;
     valueFutureFullLife(c, ctx, k);
-    c.futureSlotChanged[k] = 0;
+    c.futureSlotChanged[k] = false;
   }
 }
 

@@ -23,7 +23,7 @@ struct CombinationContext {
   const NormalTable& normal;
   std::array<FutureRecord, 3>& futureSlots;
   const std::array<BondRecord, 3>& bondSlots;
-  std::uint8_t finalOrActual = 0;  // 0 Final, 1 Actual
+  Valuation finalOrActual = Valuation::final;
   Today today;
 };
 

@@ -27,13 +27,13 @@ struct CombinationRecord {
   std::array<double, 2> bondExpensesPercent{};     // 0 ... 90
   std::array<std::int16_t, 2> futureMarginPercent{};  // 0 ... 100
   double accountRatePercent = 0;                   // 0 ... 90, per year
-  std::uint8_t accountRateFixed = 0;               // 255 fixed, 0 variable
+  bool accountRateFixed = false;                   // true fixed, false variable
   std::int16_t whatIfVolatilityChange = 0;         // -50 ... 50 points
   double whatIfRateChange = 0;                     // -30 ... 30 percentage points
   std::int16_t whatIfWeeks = 0;                    // 0 ... maxWhatIfWeeks
 
   // results
-  std::array<std::uint8_t, kCombinationPositions> positionInUse{};  // 0/1
+  std::array<bool, kCombinationPositions> positionInUse{};
   std::int16_t maxWhatIfWeeks = 0;
   std::array<double, 3> optionExpenses{};
   std::array<double, 2> futureExpenses{};
@@ -56,10 +56,15 @@ struct CombinationRecord {
   // price) lay below 165 at the last valuation, otherwise 10. The table and the
   // printout read their prices with it.
   std::uint8_t priceStep = 10;
-  // 1 for a future slot whose table, life or flag the combination changed since the
+  // Set for a future slot whose table, life or flag the combination changed since the
   // screen was entered; leaving the screen revalues exactly these.
-  std::array<std::uint8_t, 2> futureSlotChanged{};
+  std::array<bool, 2> futureSlotChanged{};
 };
+
+// The control column's Final/Actual switch of the combination screen: Final values the
+// options at maturity with shares and options only; Actual values every position with
+// its remaining life.
+enum class Valuation : std::uint8_t { final, actual };
 
 enum class CombinationDisplay : std::uint8_t { table, graph };
 

@@ -29,7 +29,7 @@ struct FutureRecord {
   std::int16_t expensesFixed = 0, expensesMinimum = 0;
   double expenses = 0;                 // result: expenses of buying one future
   bool shortenedLife = false;          // valueTable holds the shortened life and what-if rate
-  std::uint8_t actualStale = 0, whatIfStale = 0;
+  bool actualStale = false, whatIfStale = false;
   std::int16_t tableScroll = 0;
   // Row i = future price x 10 at the spot price i x futureSpotStep; row 0 is not written.
   // The step is the one of this record's own last valuation.

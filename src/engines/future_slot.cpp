@@ -20,8 +20,8 @@ bool computeFutureFull(FutureRecord& future, const Today& today) {
     future.interestRate = v.rate;
     modeReturned = true;
   }
-  future.actualStale = 0;
-  future.whatIfStale = 0;
+  future.actualStale = false;
+  future.whatIfStale = false;
   return modeReturned;
 }
 
@@ -39,7 +39,7 @@ bool computeFutureShortened(FutureRecord& future, const Today& today) {
   future.lifeUsed = future.remainingLife - weeks / 52.0;
   if (future.lifeUsed < 0) future.lifeUsed = 0;
   storeFutureValuation(future, valueFuture(futureInputs(future, future.whatIfInterestRate)));
-  future.whatIfStale = 0;
+  future.whatIfStale = false;
   return ranFull;
 }
 

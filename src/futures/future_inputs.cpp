@@ -110,11 +110,11 @@ bool applyFutureClick(AppState& s, const Click& click) {
     case FutureZone::none: return false;
     case FutureZone::securityName:
       editNameField(s, r.securityName);
-      r.actualStale = 1;
+      r.actualStale = true;
       return true;
     case FutureZone::todayDate:
       openDateField(s);
-      r.actualStale = 1;
+      r.actualStale = true;
       return true;
     case FutureZone::fairValueTab: chosen = FutureCompute::fairValue; break;
     case FutureZone::interestTab: chosen = FutureCompute::interest; break;
@@ -122,7 +122,7 @@ bool applyFutureClick(AppState& s, const Click& click) {
   if (r.futureComputeMode != chosen) {
     r.futureComputeMode = chosen;
     s.redrawLabels = true;
-    r.actualStale = 1;
+    r.actualStale = true;
   }
   return true;
 }

@@ -33,7 +33,7 @@ void drawLines(AppState& s) {
 void showInfoText(AppState& s) {
   Canvas& c = s.canvas;
   Platform& p = s.platform;
-  c.clip(30, 20, 580, 205);
+  c.clip(Rect{30, 20, 610, 225});
   c.setPen(colour::white);
   c.setFillStyle(FillStyle::white);
   c.filledBox(29, 19, 610, 221);

@@ -16,12 +16,19 @@ struct LanguageBox {
   Rect box;
   int labelX, labelY;
   const char* label;
+  Language language;
 };
 constexpr LanguageBox languageBoxes[3] = {
-    {{463, 308, 588, 328}, 467, 310, "English Language"},
-    {{463, 333, 588, 353}, 467, 335, "Deutsche Sprache"},
-    {{463, 358, 588, 378}, 467, 360, "Langue Française"},
+    {{463, 308, 588, 328}, 467, 310, "English Language", Language::english},
+    {{463, 333, 588, 353}, 467, 335, "Deutsche Sprache", Language::german},
+    {{463, 358, 588, 378}, 467, 360, "Langue Française", Language::french},
 };
+
+const LanguageBox& languageBox(Language language) {
+  for (const LanguageBox& b : languageBoxes)
+    if (b.language == language) return b;
+  return languageBoxes[0];
+}
 
 enum class MenuButton { warrant, bond, future, exit };
 struct ButtonRect {
@@ -38,9 +45,9 @@ constexpr ButtonRect menuButtons[4] = {
 
 void drawMenu(AppState& s) {
   Canvas& c = s.canvas;
-  raisedButton(c, 452, 600, 297, 389, "");
+  raisedButton(c, Rect{452, 297, 600, 389}, "");
   drawLanguageSelector(s);
-  raisedButton(c, 20, 619, 10, 230, "");
+  raisedButton(c, Rect{20, 10, 619, 230}, "");
   c.setPenWidth(3);
   c.setPen(colour::black);
   c.setFillStyle(FillStyle::white);
@@ -68,12 +75,12 @@ void runModule(AppState& s) {
 // Handles a click into the selector; true when the language changed.
 bool chooseLanguage(AppState& s) {
   const int y = s.mouseY;
-  int chosen = s.language;
-  if (inside(y, 307, 329)) chosen = 1;
-  if (inside(y, 331, 354)) chosen = 2;
-  if (inside(y, 357, 379)) chosen = 3;
+  Language chosen = s.language;
+  if (inside(y, 307, 329)) chosen = Language::english;
+  if (inside(y, 331, 354)) chosen = Language::german;
+  if (inside(y, 357, 379)) chosen = Language::french;
   if (chosen == s.language) return false;
-  s.language = static_cast<std::uint8_t>(chosen);
+  s.language = chosen;
   drawLanguageSelector(s);
   loadLanguage(s.texts, s.language, s.versionStamp);
   keepWindowOnScreen(s);
@@ -95,7 +102,7 @@ void drawLanguageSelector(AppState& s) {
     c.setPaper(colour::white);
     c.text(b.labelX, b.labelY, b.label);
   }
-  const LanguageBox& on = languageBoxes[std::clamp<int>(s.language, 1, 3) - 1];
+  const LanguageBox& on = languageBox(s.language);
   c.setPen(colour::black);
   c.setFillStyle(FillStyle::solid);
   c.filledBox(on.box);

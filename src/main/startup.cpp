@@ -53,7 +53,7 @@ void setSlotDefaults(AppState& s) {
 void startUp(AppState& s) {
   buildNormalTable(s.normal);
   s.versionStamp = "Dec93";
-  s.language = 1;
+  s.language = Language::english;
   loadEnglishTexts(s.texts, s.versionStamp);
   setSlotDefaults(s);
   s.monthNames = {"   ",   "Jan  ", "Feb  ", "Mar  ", "Apr  ", "May  ", "Jun  ",

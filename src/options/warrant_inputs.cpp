@@ -118,7 +118,7 @@ bool applyWarrantClick(AppState& s, const Click& click) {
   }
   if (r.optionType != type) s.redrawLabels = true;
   r.optionType = type;
-  r.actualStale = 1;
+  r.actualStale = true;
   return true;
 }
 
@@ -144,8 +144,8 @@ void computeActualValues(AppState& s) {
   r.currentRow = optionCurrentRow(r);
   r.delta = optionDelta(r);
 
-  r.actualStale = 0;
-  r.whatIfStale = 0;
+  r.actualStale = false;
+  r.whatIfStale = false;
   raiseCalcButton(s, CalcButton::actualGo);
 }
 
@@ -166,7 +166,7 @@ void computeWhatIfValues(AppState& s) {
   noteOptionValuation(s.lastOption, in, v);
   storeOptionTable(r, v);
   r.whatIfLife = v.lifeUsed;
-  r.whatIfStale = 0;
+  r.whatIfStale = false;
   raiseCalcButton(s, CalcButton::whatIfGo);
 }
 

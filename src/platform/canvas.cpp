@@ -114,10 +114,10 @@ int Canvas::clampedPenWidth() const { return std::clamp(penWidth_, 1, maxPenWidt
 
 bool Canvas::narrowToClip(i64& x1, i64& y1, i64& x2, i64& y2) const {
   if (clipping_) {
-    x1 = std::max(x1, clipLeft_);
-    y1 = std::max(y1, clipTop_);
-    x2 = std::min(x2, clipRight_);
-    y2 = std::min(y2, clipBottom_);
+    x1 = std::max<i64>(x1, clipLeft_);
+    y1 = std::max<i64>(y1, clipTop_);
+    x2 = std::min<i64>(x2, clipRight_);
+    y2 = std::min<i64>(y2, clipBottom_);
   }
   return x1 <= x2 && y1 <= y2;
 }
@@ -257,17 +257,22 @@ void Canvas::filledBox(int x1, int y1, int x2, int y2) {
 
 // --- clipping ----------------------------------------------------------------------
 
-void Canvas::clip(int x, int y, int w, int h) {
+void Canvas::clip(const Rect& r) {
   clipping_ = true;
-  clipLeft_ = x;
-  clipTop_ = y;
-  clipRight_ = i64{x} + w;
-  clipBottom_ = i64{y} + h;
-  // Cut to the raster; a negative width or height leaves nothing to draw on.
-  clipX1_ = static_cast<int>(std::clamp<i64>(clipLeft_, 0, width));
-  clipY1_ = static_cast<int>(std::clamp<i64>(clipTop_, 0, fullHeight));
-  clipX2_ = static_cast<int>(std::clamp<i64>(clipRight_, -1, width - 1));
-  clipY2_ = static_cast<int>(std::clamp<i64>(clipBottom_, -1, fullHeight - 1));
+  clipLeft_ = r.left;
+  clipTop_ = r.top;
+  clipRight_ = r.right;
+  clipBottom_ = r.bottom;
+  // Cut to the raster; an empty rectangle leaves nothing to draw on.
+  clipX1_ = std::clamp(clipLeft_, 0, width);
+  clipY1_ = std::clamp(clipTop_, 0, fullHeight);
+  clipX2_ = std::clamp(clipRight_, -1, width - 1);
+  clipY2_ = std::clamp(clipBottom_, -1, fullHeight - 1);
+}
+
+std::optional<Rect> Canvas::clipRect() const {
+  if (!clipping_) return std::nullopt;
+  return Rect{clipLeft_, clipTop_, clipRight_, clipBottom_};
 }
 
 void Canvas::clipOff() {

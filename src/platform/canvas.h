@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,7 @@ class Canvas {
   Rgb paper() const { return paper_; }
   FontId font() const { return font_; }
   FillStyle fillStyle() const { return fill_; }
+  int penWidth() const { return penWidth_; }
 
   // Opaque text: the cell (text width x font height) is filled with the paper colour,
   // the glyphs drawn in the pen colour, its top-left corner at (x, y). Empty text draws
@@ -92,11 +94,12 @@ class Canvas {
   // A line leaves out its end point.
   void line(int x1, int y1, int x2, int y2);
 
-  // Restricts drawing to x..x+w, y..y+h until clipOff.
-  void clip(int x, int y, int w, int h);
-  // Restricts drawing to the pixels of r until clipOff.
-  void clip(const Rect& r) { clip(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+  // Restricts drawing to the pixels of r, both edges of each side included, until
+  // clipOff; an empty r (right < left or bottom < top) lets nothing be drawn.
+  void clip(const Rect& r);
   void clipOff();
+  // The rectangle drawing is restricted to, as clip was given it; nullopt when off.
+  std::optional<Rect> clipRect() const;
 
   SavedImage saveImage(int x1, int y1, int x2, int y2) const;
   void restoreImage(int x, int y, const SavedImage& image);
@@ -135,23 +138,30 @@ class Canvas {
   // clipX2_ < clipX1_ or clipY2_ < clipY1_).
   int clipX1_ = 0, clipY1_ = 0, clipX2_ = width - 1, clipY2_ = fullHeight - 1;
   // The clip rectangle as asked for, inclusive, before cutting to the raster.
-  std::int64_t clipLeft_ = 0, clipTop_ = 0, clipRight_ = width - 1, clipBottom_ = fullHeight - 1;
+  int clipLeft_ = 0, clipTop_ = 0, clipRight_ = width - 1, clipBottom_ = fullHeight - 1;
   std::array<std::unique_ptr<QFont>, 4> fonts_;
   std::vector<VisibleText> texts_;
 };
 
-// Puts back the pen, paper, font and fill style the canvas had when it was made, at the
-// end of its scope: a drawing function that sets its own style holds one, so that its
-// callers go on in the style they set and depend on nothing it leaves.
+// Puts back the pen, paper, font, fill style, pen width and clip rectangle the canvas
+// had when it was made, at the end of its scope: a drawing function that sets its own
+// style holds one, so that its callers go on in the style they set and depend on nothing
+// it leaves.
 class CanvasStyleSaver {
  public:
   explicit CanvasStyleSaver(Canvas& c)
-      : canvas_(c), pen_(c.pen()), paper_(c.paper()), font_(c.font()), fill_(c.fillStyle()) {}
+      : canvas_(c), pen_(c.pen()), paper_(c.paper()), font_(c.font()), fill_(c.fillStyle()),
+        penWidth_(c.penWidth()), clip_(c.clipRect()) {}
   ~CanvasStyleSaver() {
     canvas_.setPen(pen_);
     canvas_.setPaper(paper_);
     canvas_.setFont(font_);
     canvas_.setFillStyle(fill_);
+    canvas_.setPenWidth(penWidth_);
+    if (clip_)
+      canvas_.clip(*clip_);
+    else
+      canvas_.clipOff();
   }
   CanvasStyleSaver(const CanvasStyleSaver&) = delete;
   CanvasStyleSaver& operator=(const CanvasStyleSaver&) = delete;
@@ -162,6 +172,8 @@ class CanvasStyleSaver {
   Rgb paper_;
   FontId font_;
   FillStyle fill_;
+  int penWidth_;
+  std::optional<Rect> clip_;
 };
 
 }  // namespace qv

@@ -26,7 +26,8 @@ void caption(Canvas& c, int l, int r, int t, int b, const std::string& text, Rgb
 
 }  // namespace
 
-void raisedButton(Canvas& c, int l, int r, int t, int b, const std::string& text) {
+void raisedButton(Canvas& c, const Rect& face, const std::string& text) {
+  const int l = face.left, r = face.right, t = face.top, b = face.bottom;
   c.setPenWidth(1);
   c.setPen(colour::black);
   c.outlineBox(l, t, r, b);
@@ -50,7 +51,8 @@ void raisedButton(Canvas& c, int l, int r, int t, int b, const std::string& text
   caption(c, l, r, t, b, text, colour::darkRed, colour::lightGrey);
 }
 
-void pressedButton(Canvas& c, int l, int r, int t, int b, const std::string& text) {
+void pressedButton(Canvas& c, const Rect& face, const std::string& text) {
+  const int l = face.left, r = face.right, t = face.top, b = face.bottom;
   c.setPenWidth(1);
   c.setPen(colour::red);
   c.setPaper(colour::red);

@@ -11,17 +11,11 @@ namespace qv {
 // in black, pen width 1.
 void drawBackdrop(Canvas& c, Rgb pen, int bottom = 399);
 
-// A light-grey button with a bevel and a centred dark-red caption in font13; an empty
-// caption leaves a plain raised panel. Arguments: left, right, top, bottom.
-void raisedButton(Canvas& c, int left, int right, int top, int bottom, const std::string& caption);
-// The same rectangle drawn pressed: red face, white caption.
-void pressedButton(Canvas& c, int left, int right, int top, int bottom, const std::string& caption);
-inline void raisedButton(Canvas& c, const Rect& r, const std::string& caption) {
-  raisedButton(c, r.left, r.right, r.top, r.bottom, caption);
-}
-inline void pressedButton(Canvas& c, const Rect& r, const std::string& caption) {
-  pressedButton(c, r.left, r.right, r.top, r.bottom, caption);
-}
+// A light-grey button on the face r with a bevel, a black border around r and a
+// centred dark-red caption in font13; an empty caption leaves a plain raised panel.
+void raisedButton(Canvas& c, const Rect& r, const std::string& caption);
+// The same face drawn pressed: red face, white caption.
+void pressedButton(Canvas& c, const Rect& r, const std::string& caption);
 
 // Text in the given font, pen and paper.
 void drawText(Canvas& c, int x, int y, const std::string& text, FontId font, Rgb pen, Rgb paper);

@@ -60,7 +60,7 @@ struct FieldRow {
   NumberField geometry;
   FieldFigure figure;
   FieldLimit limit = FieldLimit::clamp;
-  std::uint8_t Record::*stale = nullptr;  // actualStale or whatIfStale
+  bool Record::*stale = nullptr;  // actualStale or whatIfStale
   int unitsPerYear = 0;                   // lifeShortening: 52 weeks or 12 months
   // The row counts only while record.*mode equals modeValue (nullptr: always).
   Mode Record::*mode = nullptr;
@@ -120,7 +120,7 @@ bool applyFieldTable(std::type_identity_t<std::span<const FieldRow<Record, Mode>
       if (units / static_cast<double>(row.unitsPerYear) > r.remainingLife)
         units = saturateCast<std::int16_t>(r.remainingLife * row.unitsPerYear);
     }
-    if (result.flagged && row.stale) r.*row.stale = 1;
+    if (result.flagged && row.stale) r.*row.stale = true;
     return true;
   }
   return false;

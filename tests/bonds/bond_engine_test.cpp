@@ -45,7 +45,7 @@ TEST(BondEngine, FairValueWorkedExamples) {
     SCOPED_TRACE(c.note);
     BondRecord b = makeBond(c.redemption, c.coupon, c.years);
     b.marketRate = c.rate;
-    b.actualStale = 1;
+    b.actualStale = true;
     computeBondFull(b, kToday);
     EXPECT_DOUBLE_EQ(b.remainingLife, c.years);
     EXPECT_NEAR(b.bondPrice, c.price, c.tol);
@@ -192,8 +192,8 @@ TEST(BondEngine, ShortenedGoRebuildsOnlyTheTable) {
   // A pending input change first performs the full GO, which clears the shortening.
   b.shorteningMonths = 24;
   b.marketRate = 0.07;
-  b.actualStale = 1;
-  b.whatIfStale = 1;
+  b.actualStale = true;
+  b.whatIfStale = true;
   EXPECT_TRUE(computeBondShortened(b, kToday));
   EXPECT_EQ(b.shorteningMonths, 0);
   EXPECT_DOUBLE_EQ(b.lifeUsed, 10.0);

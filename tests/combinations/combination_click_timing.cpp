@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   c.futureCount = {2, -1};
   c.bondAmount = {10, 5};
   c.accountAmount = 1000;
-  s.finalOrActual = 1;
+  s.finalOrActual = Valuation::actual;
   s.activeModule = Module::combination;
 
   const int x = go ? 270 : 100, y = go ? 402 : 380;

@@ -90,9 +90,9 @@ void build(AppState& s) {
   c.whatIfVolatilityChange = 5;
   c.whatIfRateChange = 1;
   c.whatIfWeeks = 8;
-  s.finalOrActual = 1;
+  s.finalOrActual = Valuation::actual;
   CombinationContext ctx{s.optionSlots, s.lastOption,
-                         s.normal, s.futureSlots, s.bondSlots, 1, s.today()};
+                         s.normal, s.futureSlots, s.bondSlots, Valuation::actual, s.today()};
   checkPositions(c, ctx);
   refreshCombinationCash(c, ctx);
   valueCombination(c, ctx);
@@ -131,8 +131,8 @@ int main(int argc, char** argv) {
     platform.setNow({2026, 6, 15, 12, 0, 0});
     AppState s(platform);
     startUp(s);
-    s.language = static_cast<std::uint8_t>(language);
-    loadLanguage(s.texts, language, s.versionStamp);
+    s.language = static_cast<Language>(language);
+    loadLanguage(s.texts, static_cast<Language>(language), s.versionStamp);
     build(s);
     noteCombinationBreakevens(s);
     for (int view = 0; view < 2; ++view) {

@@ -13,14 +13,14 @@
 namespace qv::test {
 namespace {
 
-constexpr std::uint8_t kFinal = 0;
-constexpr std::uint8_t kActual = 1;
+constexpr Valuation kFinal = Valuation::final;
+constexpr Valuation kActual = Valuation::actual;
 
 // Option slot 0: a call at S = 1000, W = 40 (implied volatility 6 %, life 0.5002 years);
 // future slot 0 at spot 1000; bond slot 0 the ten-year 7 % bond at 6 %.
 struct CashRow {
   const char* note;
-  std::uint8_t mode;
+  Valuation mode;
   std::function<void(CombinationWorld&)> setup;
   std::function<double(const CombinationRecord&)> figure;
   double expected;
@@ -120,7 +120,7 @@ TEST(CombinationCash, WorkedExamples) {
 
 struct CheckRow {
   const char* note;
-  std::uint8_t mode;
+  Valuation mode;
   std::function<void(CombinationWorld&)> setup;
   std::array<int, 7> inUse;
   int position;  // the position whose faults are compared
@@ -381,17 +381,17 @@ TEST(CombinationWhatIf, AccountInterest) {
   struct Row {
     const char* note;
     std::int32_t amount;
-    std::uint8_t fixed;
+    bool fixed;
     double rateChange;
     std::int16_t weeks;
     double endValue;
   };
   const std::vector<Row> rows = {
-      {"deposit, fixed 5 %, 52 weeks", 1000, 255, 2, 52, 1050},
-      {"deposit, variable: mean of 5 % and 7 %", 1000, 0, 2, 52, 1060},
-      {"credit, fixed 5 %, 104 weeks", -1000, 255, 0, 104, -1102.5},
-      {"no shortening: the amount", 1000, 255, 2, 0, 1000},
-      {"no amount", 0, 255, 2, 52, 0},
+      {"deposit, fixed 5 %, 52 weeks", 1000, true, 2, 52, 1050},
+      {"deposit, variable: mean of 5 % and 7 %", 1000, false, 2, 52, 1060},
+      {"credit, fixed 5 %, 104 weeks", -1000, true, 0, 104, -1102.5},
+      {"no shortening: the amount", 1000, true, 2, 0, 1000},
+      {"no amount", 0, true, 2, 52, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.note);

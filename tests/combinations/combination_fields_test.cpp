@@ -15,7 +15,7 @@ using R = CombinationRecord;
 
 struct FieldCase {
   const char* note;
-  std::uint8_t mode;  // finalOrActual
+  std::uint8_t mode;  // finalOrActual: 0 Final, 1 Actual
   double step;
   int x, y, direction;
   void (*prepare)(R&);
@@ -83,25 +83,25 @@ const FieldCase cases[] = {
     {"Final: what-if volatility unchanged", 0, 1, 550, 290, 1,
      [](R& c) { c.whatIfVolatilityChange = 4; }, [](const R& c) { return double(c.whatIfVolatilityChange); }, 4, 0},
     {"Final: FIXED is set", 0, 1, 170, 343, 1,
-     [](R& c) { c.accountRateFixed = 0; }, [](const R& c) { return double(c.accountRateFixed); }, 255, 1},
+     [](R& c) { c.accountRateFixed = false; }, [](const R& c) { return c.accountRateFixed ? 255.0 : 0.0; }, 255, 1},
     {"Final: VARIABLE is set", 0, 1, 170, 358, -1,
-     [](R& c) { c.accountRateFixed = 255; }, [](const R& c) { return double(c.accountRateFixed); }, 0, 1},
+     [](R& c) { c.accountRateFixed = true; }, [](const R& c) { return c.accountRateFixed ? 255.0 : 0.0; }, 0, 1},
     // x = 200 lies in the per-cent column and the FIXED cell: both rows apply.
     {"x 200: FIXED and the rate together", 1, 1, 200, 345, 1,
-     [](R& c) { c.accountRateFixed = 0; c.accountRatePercent = 3; },
-     [](const R& c) { return c.accountRateFixed + c.accountRatePercent; }, 255 + 4, 2},
+     [](R& c) { c.accountRateFixed = false; c.accountRatePercent = 3; },
+     [](const R& c) { return (c.accountRateFixed ? 255 : 0) + c.accountRatePercent; }, 255 + 4, 2},
     {"x 200 under Final: FIXED alone", 0, 1, 200, 345, 1,
-     [](R& c) { c.accountRateFixed = 0; c.accountRatePercent = 3; },
-     [](const R& c) { return c.accountRateFixed + c.accountRatePercent; }, 255 + 3, 1},
+     [](R& c) { c.accountRateFixed = false; c.accountRatePercent = 3; },
+     [](const R& c) { return (c.accountRateFixed ? 255 : 0) + c.accountRatePercent; }, 255 + 3, 1},
     {"x 199: the FIXED cell alone", 1, 1, 199, 345, 1,
-     [](R& c) { c.accountRateFixed = 0; c.accountRatePercent = 3; },
-     [](const R& c) { return c.accountRateFixed + c.accountRatePercent; }, 255 + 3, 1},
+     [](R& c) { c.accountRateFixed = false; c.accountRatePercent = 3; },
+     [](const R& c) { return (c.accountRateFixed ? 255 : 0) + c.accountRatePercent; }, 255 + 3, 1},
     {"x 201: the rate alone", 1, 1, 201, 345, 1,
-     [](R& c) { c.accountRateFixed = 0; c.accountRatePercent = 3; },
-     [](const R& c) { return c.accountRateFixed + c.accountRatePercent; }, 4, 1},
+     [](R& c) { c.accountRateFixed = false; c.accountRatePercent = 3; },
+     [](const R& c) { return (c.accountRateFixed ? 255 : 0) + c.accountRatePercent; }, 4, 1},
     {"y 351, the border of FIXED and VARIABLE: the rate alone", 1, 1, 200, 351, 1,
-     [](R& c) { c.accountRateFixed = 255; c.accountRatePercent = 3; },
-     [](const R& c) { return c.accountRateFixed + c.accountRatePercent; }, 255 + 4, 1},
+     [](R& c) { c.accountRateFixed = true; c.accountRatePercent = 3; },
+     [](const R& c) { return (c.accountRateFixed ? 255 : 0) + c.accountRatePercent; }, 255 + 4, 1},
     {"x 327 is outside the counts", 0, 1, 327, 20, 1,
      [](R& c) { c.shareCount = 7; }, [](const R& c) { return double(c.shareCount); }, 7, 0},
     {"y 34 is outside the shares", 0, 1, 290, 34, 1,
@@ -113,7 +113,7 @@ TEST_F(CombinationScreenTest, FieldTableRows) {
     SCOPED_TRACE(k.note);
     s->combination = CombinationRecord{};
     s->combination.positionInUse = {1, 1, 1, 1, 1, 1, 1};
-    s->finalOrActual = k.mode;
+    s->finalOrActual = k.mode == 1 ? Valuation::actual : Valuation::final;
     s->stepSize = k.step;
     k.prepare(s->combination);
     EXPECT_EQ(applyCombinationClick(*s, test::clickAt(*s, k.x, k.y, k.direction)), k.rowsApplied);
@@ -124,8 +124,8 @@ TEST_F(CombinationScreenTest, FieldTableRows) {
 // What the screen draws and what it clicks come from one row: each figure (and cash
 // line) starts inside the row's white box, and a click in the middle of the box is taken.
 TEST_F(CombinationScreenTest, FiguresLieInTheirBoxesAndTheBoxesTakeClicks) {
-  s->combination.positionInUse = {1, 1, 1, 1, 1, 1, 1};
-  s->finalOrActual = 1;
+  s->combination.positionInUse = {true, true, true, true, true, true, true};
+  s->finalOrActual = Valuation::actual;
   s->stepSize = 1;
   for (const ComboFieldRow& row : combinationFieldTable()) {
     SCOPED_TRACE(testing::Message() << "box " << row.box.left << "," << row.box.top);
@@ -138,7 +138,7 @@ TEST_F(CombinationScreenTest, FiguresLieInTheirBoxesAndTheBoxesTakeClicks) {
 
 TEST_F(CombinationScreenTest, PositionOutOfUseTakesNoClick) {
   s->combination.positionInUse = {1, 0, 1, 0, 1, 0, 1};
-  s->finalOrActual = 1;
+  s->finalOrActual = Valuation::actual;
   s->stepSize = 1;
   for (const auto& [x, y] : {std::pair{290, 100}, std::pair{290, 200}, std::pair{230, 200}, std::pair{290, 280},
                              std::pair{230, 280}}) {
@@ -152,7 +152,7 @@ TEST_F(CombinationScreenTest, PositionOutOfUseTakesNoClick) {
 // the next refresh: a call of six months allows 26 weeks.
 TEST_F(CombinationScreenTest, RefreshLowersTheShorteningToANewLimit) {
   valueOption(0);
-  s->finalOrActual = 1;
+  s->finalOrActual = Valuation::actual;
   s->combination.positionInUse = {1, 0, 0, 0, 0, 0, 0};
   s->combination.whatIfWeeks = 5200;
   s->combination.optionCount[0] = 1;

@@ -32,7 +32,7 @@ struct CombinationWorld {
   CombinationRecord combination{};
   Today today{dayNumber(15, 6), 2024};
 
-  CombinationContext context(std::uint8_t finalOrActual) {
+  CombinationContext context(Valuation finalOrActual) {
     return CombinationContext{options, lastOption, sharedNormalTable(), futures,
                               bonds, finalOrActual, today};
   }

@@ -29,7 +29,7 @@ TEST_F(CombinationScreenTest, EnterValueLeaveKeepsMemoryFlat) {
   c.bondAmount = {10, 5};
   c.accountAmount = 1000;
   c.whatIfWeeks = 10;
-  s->finalOrActual = 1;
+  s->finalOrActual = Valuation::actual;
   // One round: GO, what-if GO, the Options tab; and the screen entered again.
   const auto round = [&] {
     click(270, 402);

@@ -207,7 +207,7 @@ TEST_F(CombinationPrintout, SecuritiesHeldZeroTimesStayOff) {
   }
   s->currentOptionSlot = 0;
   value(kActual);
-  const std::array<std::uint8_t, 7> inUse{1, 1, 1, 1, 0, 1, 0};
+  const std::array<bool, 7> inUse{1, 1, 1, 1, 0, 1, 0};
   ASSERT_TRUE(s->combination.positionInUse == inUse);
   const Page page = print();
   EXPECT_EQ(page, alone);
@@ -303,8 +303,8 @@ TEST_F(CombinationPrintout, LargestPositionsPrintWholeWithTheirSigns) {
 TEST_F(CombinationPrintout, FixedTextsInEveryLanguage) {
   for (int language = 1; language <= 3; ++language) {
     SetUp();
-    s->language = static_cast<std::uint8_t>(language);
-    loadLanguage(s->texts, language, s->versionStamp);
+    s->language = static_cast<Language>(language);
+    loadLanguage(s->texts, static_cast<Language>(language), s->versionStamp);
     workedExample();
     actualOnlyPositions();
     value(kActual);
@@ -393,8 +393,8 @@ TEST_F(CombinationPrintout, BreakevensOfWrittenCallsInEveryLanguage) {
   };
   for (const Case& c : cases) {
     SetUp();
-    s->language = static_cast<std::uint8_t>(c.language);
-    loadLanguage(s->texts, c.language, s->versionStamp);
+    s->language = static_cast<Language>(c.language);
+    loadLanguage(s->texts, static_cast<Language>(c.language), s->versionStamp);
     writtenCalls();
     value(kFinal);
     const Page page = print();

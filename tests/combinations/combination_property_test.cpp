@@ -96,7 +96,7 @@ void randomInputs(Draw& d, CombinationRecord& c) {
   for (auto& p : c.bondExpensesPercent) p = d.real(0, 90);
   for (auto& m : c.futureMarginPercent) m = static_cast<std::int16_t>(d.whole(0, 100));
   c.accountRatePercent = d.real(0, 90);
-  c.accountRateFixed = d.chance(0.5) ? 255 : 0;
+  c.accountRateFixed = d.chance(0.5);
   c.whatIfVolatilityChange = static_cast<std::int16_t>(d.whole(-50, 50));
   c.whatIfRateChange = std::round(d.real(-30, 30) * 10) / 10;
   c.whatIfWeeks = static_cast<std::int16_t>(d.whole(0, std::max<int>(c.maxWhatIfWeeks, 0)));
@@ -104,7 +104,7 @@ void randomInputs(Draw& d, CombinationRecord& c) {
 
 bool finite(double v) { return std::isfinite(v); }
 
-void expectSound(const CombinationRecord& c, std::uint8_t mode) {
+void expectSound(const CombinationRecord& c, Valuation mode) {
   ASSERT_TRUE(c.priceStep == 1 || c.priceStep == 10);
   // The largest absolute value bounds every row and is some row's.
   bool attained = false;
@@ -122,7 +122,7 @@ void expectSound(const CombinationRecord& c, std::uint8_t mode) {
     ASSERT_TRUE(finite(c.bondCash[k]) && finite(c.bondEndValue[k]));
   }
   for (std::uint8_t u : c.positionInUse) ASSERT_LE(u, 1);
-  if (mode == 1) {
+  if (mode == Valuation::actual) {
     ASSERT_GE(c.maxWhatIfWeeks, 0);
     ASSERT_LE(c.maxWhatIfWeeks, 5200);
     ASSERT_GE(c.whatIfWeeks, 0);
@@ -149,14 +149,14 @@ TEST(CombinationProperty, RandomValuationsStaySound) {
     if (valuations % 25 == 0) randomSlots(d, w);
     CombinationRecord& c = w.combination;
     randomInputs(d, c);
-    const std::uint8_t mode = d.chance(0.7) ? 1 : 0;
+    const Valuation mode = d.chance(0.7) ? Valuation::actual : Valuation::final;
     CombinationContext ctx = w.context(mode);
     checkPositions(c, ctx);
     refreshCombinationCash(c, ctx);
     ASSERT_NO_FATAL_FAILURE(expectSound(c, mode));
 
     const int op = d.whole(0, 9);
-    if (op < 4 || mode == 0) {
+    if (op < 4 || mode == Valuation::final) {
       valueCombination(c, ctx);
     } else if (op < 8) {
       valueCombinationWhatIf(c, ctx);

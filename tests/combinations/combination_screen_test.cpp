@@ -62,7 +62,7 @@ TEST_F(WorkedExample, FinalCashAndValues) {
 TEST_F(WorkedExample, ActualValuesAtOnceOnTheSwitch) {
   click(370, 335);
   EXPECT_FALSE(run());
-  EXPECT_EQ(s->finalOrActual, 1);
+  EXPECT_EQ(s->finalOrActual, Valuation::actual);
   EXPECT_EQ(s->combination.whatIfComputed, 0);
   EXPECT_NEAR(net(100), 0.0, 0.05);
   EXPECT_NEAR(net(105), 5446.0, 0.05);
@@ -96,7 +96,7 @@ TEST_F(WorkedExample, DepositAtAFixedRateThroughAWhatIf) {
   EXPECT_FALSE(run());
   EXPECT_EQ(textAt(265, 343), "1000");
   EXPECT_EQ(textAt(202, 348), "5.0");
-  EXPECT_EQ(s->combination.accountRateFixed, 255);
+  EXPECT_TRUE(s->combination.accountRateFixed);
   EXPECT_NEAR(s->combination.accountEndValue, 1024.695, 0.001);
   EXPECT_NEAR(net(100) - without, 24.695, 0.001);
   EXPECT_NEAR(net(106) - without1060, 24.695, 0.001);
@@ -261,7 +261,7 @@ TEST_F(CombinationScreenTest, PositionMessages) {
   s->futureSlots[0].spotPrice = 999.94;        // rounds to 999.9
   valueFuture(0);
   valueFuture(1);
-  s->finalOrActual = 1;
+  s->finalOrActual = Valuation::actual;
   EXPECT_FALSE(run());
   EXPECT_EQ(textAt(5, 85), "Option 2 :");
   EXPECT_EQ(textAt(80, 85), "Wrong underlying price !");
@@ -271,7 +271,7 @@ TEST_F(CombinationScreenTest, PositionMessages) {
   EXPECT_EQ(textAt(5, 185), "Future 1 :");
   EXPECT_EQ(textAt(80, 185), "Wrong underlying price !");
   EXPECT_EQ(textAt(5, 217).rfind("Future: ", 0), 0u);
-  const std::array<std::uint8_t, 7> expected{1, 0, 0, 0, 1, 0, 0};
+  const std::array<bool, 7> expected{1, 0, 0, 0, 1, 0, 0};
   EXPECT_TRUE(s->combination.positionInUse == expected);
 }
 
@@ -282,7 +282,7 @@ TEST_F(CombinationScreenTest, WidestFiguresStayInsideTheirFields) {
   valueFuture(1);
   valueBond(0);
   valueBond(1);
-  s->finalOrActual = 1;
+  s->finalOrActual = Valuation::actual;
   CombinationRecord& c = s->combination;
   c.positionInUse = {1, 1, 1, 1, 1, 1, 1};
   for (OptionRecord& o : s->optionSlots) {
@@ -342,11 +342,11 @@ TEST_F(CombinationScreenTest, WidestFiguresStayInsideTheirFields) {
 // The texts the screen writes itself are the same in every language.
 TEST_F(CombinationScreenTest, FixedTextsInEveryLanguage) {
   valueOption(0);
-  s->finalOrActual = 1;
+  s->finalOrActual = Valuation::actual;
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
-    s->language = static_cast<std::uint8_t>(language);
-    loadLanguage(s->texts, language, s->versionStamp);
+    s->language = static_cast<Language>(language);
+    loadLanguage(s->texts, static_cast<Language>(language), s->versionStamp);
     EXPECT_FALSE(run());
     EXPECT_EQ(textAt(160, 339), "FIXED");
     EXPECT_EQ(textAt(150, 352), "VARIABLE");

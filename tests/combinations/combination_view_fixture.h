@@ -12,7 +12,7 @@
 
 namespace qv::test {
 
-constexpr std::uint8_t kFinal = 0, kActual = 1;
+constexpr Valuation kFinal = Valuation::final, kActual = Valuation::actual;
 
 class CombinationView : public ScriptedAppTest {
  protected:
@@ -75,7 +75,7 @@ class CombinationView : public ScriptedAppTest {
 
   // The screen's GO: the checks, the cash figures, the valuation in the given mode and
   // its break-evens.
-  void value(std::uint8_t mode) {
+  void value(Valuation mode) {
     s->finalOrActual = mode;
     CombinationContext ctx = context();
     checkPositions(s->combination, ctx);

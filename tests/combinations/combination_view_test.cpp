@@ -263,8 +263,8 @@ TEST_F(CombinationView, TextsStayInsideThePanelInEveryLanguage) {
   for (int language = 1; language <= 3; ++language) {
     for (CombinationDisplay view : {CombinationDisplay::table, CombinationDisplay::graph}) {
       SetUp();
-      s->language = static_cast<std::uint8_t>(language);
-      loadLanguage(s->texts, language, s->versionStamp);
+      s->language = static_cast<Language>(language);
+      loadLanguage(s->texts, static_cast<Language>(language), s->versionStamp);
       workedExample();
       value(kActual);
       s->combinationView.combinationView = view;

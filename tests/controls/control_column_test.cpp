@@ -100,7 +100,7 @@ TEST(ControlColumn, ClicksOnBordersAndInGapsDoNothing) {
     s->activeModule = c.screen;
     s->stepSize = kStart.step;
     s->selectedSlot = static_cast<std::uint8_t>(kStart.slot);
-    s->finalOrActual = static_cast<std::uint8_t>(kStart.finalOrActual);
+    s->finalOrActual = static_cast<Valuation>(kStart.finalOrActual);
     drawControlColumn(*s);
     const QImage before = s->canvas.image().copy();
 
@@ -112,7 +112,7 @@ TEST(ControlColumn, ClicksOnBordersAndInGapsDoNothing) {
     EXPECT_EQ(s->stepSize, c.after.step);
     EXPECT_EQ(s->activeModule, module);
     EXPECT_EQ(s->selectedSlot, c.after.slot);
-    EXPECT_EQ(s->finalOrActual, c.after.finalOrActual);
+    EXPECT_EQ(s->finalOrActual, static_cast<Valuation>(c.after.finalOrActual));
     const bool nothing = c.after.step == kStart.step && module == c.screen &&
                          c.after.slot == kStart.slot && c.after.finalOrActual == kStart.finalOrActual;
     if (nothing) {

@@ -233,8 +233,8 @@ TEST_F(NameDialogTest, TextsFitTheirPanelsInEveryLanguage) {
   const char* names[] = {"", "en", "de", "fr"};
   for (int language = 1; language <= 3; ++language) {
     start();
-    s->language = static_cast<std::uint8_t>(language);
-    loadLanguage(s->texts, language, s->versionStamp);
+    s->language = static_cast<Language>(language);
+    loadLanguage(s->texts, static_cast<Language>(language), s->versionStamp);
     EXPECT_EQ(run("WWWWWWWW"), std::nullopt);
     Canvas& c = s->canvas;
     c.setFont(FontId::font13);

@@ -184,7 +184,7 @@ TEST_F(SecurityFile, EverySlotOfEveryKindLoadsBackWhatItSaved) {
     o.expensesFixed = 7, o.expensesMinimum = 31999;
     o.interestRate = 6.3, o.underlyingPrice = std::array{164.9, 165.1, 10000.0}[slot], o.warrantPrice = 0.1;
     o.strikePrice = 99999.9, o.expensesPercent = 49.9, o.assetsPerWarrant = 0.01;
-    o.actualStale = 0, o.whatIfStale = 0;
+    o.actualStale = false, o.whatIfStale = false;
     const auto saved = fileFields(o);
     save(dir / ("o" + std::to_string(slot) + ".opt"));
     setSlotDefaults(*s);
@@ -200,7 +200,7 @@ TEST_F(SecurityFile, EverySlotOfEveryKindLoadsBackWhatItSaved) {
     f.maturityDay = 1, f.maturityMonth = 2, f.maturityYear = 2200;
     f.expensesFixed = 32000, f.expensesMinimum = 0;
     f.interestRate = std::array{-0.0725, 0.5, -0.5}[slot], f.spotPrice = 9999, f.futurePrice = 10012.3456, f.expensesPercent = 0.1;
-    f.actualStale = 0, f.whatIfStale = 0;
+    f.actualStale = false, f.whatIfStale = false;
     const auto savedF = fileFields(f);
     save(dir / ("f" + std::to_string(slot) + ".fut"));
     setSlotDefaults(*s);
@@ -217,7 +217,7 @@ TEST_F(SecurityFile, EverySlotOfEveryKindLoadsBackWhatItSaved) {
     b.maturityDay = 31, b.maturityMonth = 12, b.maturityYear = 2040;
     b.bondComputeMode = static_cast<BondCompute>(1 + slot % 2);
     b.couponPerYear = 9999, b.redemption = 250000, b.marketRate = std::array{0.001, 0.0725, 0.3}[slot], b.bondPrice = 1234567.8912;
-    b.actualStale = 0, b.whatIfStale = 0;
+    b.actualStale = false, b.whatIfStale = false;
     const auto savedB = fileFields(b);
     save(dir / ("b" + std::to_string(slot) + ".bon"));
     setSlotDefaults(*s);
@@ -245,7 +245,7 @@ TEST_F(SecurityFile, LoadMarksTheResultsStale) {
   option().volatilityGiven = 0;
   load(dir / "o.opt");
   EXPECT_EQ(std::tuple(option().actualStale, option().whatIfStale), std::tuple(1, 0));
-  option().actualStale = 0;
+  option().actualStale = false;
   option().volatilityGiven = 1;  // the table shows a what-if valuation: that goes stale too
   load(dir / "o.opt");
   EXPECT_EQ(std::tuple(option().actualStale, option().whatIfStale), std::tuple(1, 1));
@@ -286,8 +286,8 @@ TEST_F(SecurityFile, SaveRefusals) {
   EXPECT_EQ(newAlerts(), Names{});
   EXPECT_EQ(folderNames(dir), Names{"y.opt"});
 
-  s->language = 2;
-  loadLanguage(s->texts, 2, s->versionStamp);
+  s->language = Language::german;
+  loadLanguage(s->texts, Language::german, s->versionStamp);
   option().securityName = "";
   saveSecurity(*s, kind());
   EXPECT_EQ(newAlerts(), Names{"Bitte erst einen Namen für| das Wertpapier eingeben !"});
@@ -320,8 +320,8 @@ TEST_F(SecurityFile, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
   EXPECT_EQ(folderNames(dir / "folder"), Names{"inside"});
   EXPECT_EQ(readAll(dir / "plain"), "I am a file");
 
-  s->language = 3;
-  loadLanguage(s->texts, 3, s->versionStamp);
+  s->language = Language::french;
+  loadLanguage(s->texts, Language::french, s->versionStamp);
   save(dir / "missing" / "x.opt");
   EXPECT_EQ(newAlerts(), Names{"Impossible d'écrire ce fichier"});
 }
@@ -413,7 +413,7 @@ TEST_F(SecurityFile, FilesThatDoNotLoadLeaveTheSlotAsItWas) {
     screen(row.module, 1);
     option().securityName = future().securityName = bond().securityName = "OLD";
     option().strikePrice = 1234;
-    option().actualStale = future().actualStale = bond().actualStale = 0;
+    option().actualStale = future().actualStale = bond().actualStale = false;
     const auto o = fileFields(option());
     const auto f = fileFields(future());
     const auto b = fileFields(bond());

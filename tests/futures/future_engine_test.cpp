@@ -102,7 +102,7 @@ TEST(FutureEngine, FullGoReturnsFromModeTwo) {
   f.futureComputeMode = FutureCompute::interest;
   f.futurePrice = 1030;
   f.whatIfWeeks = 10;
-  f.actualStale = f.whatIfStale = 1;
+  f.actualStale = f.whatIfStale = true;
   EXPECT_TRUE(computeFutureFull(f, kToday));
   EXPECT_NEAR(f.remainingLife, 182.58 / 365, 1e-12);
   EXPECT_EQ(f.lifeUsed, f.remainingLife);
@@ -209,7 +209,7 @@ TEST(FutureEngine, ShortenedGoRebuildsOnlyTheTable) {
 
   f.whatIfWeeks = 52;
   f.whatIfInterestRate = 0.10;
-  f.whatIfStale = 1;
+  f.whatIfStale = true;
   EXPECT_FALSE(computeFutureShortened(f, kToday));
   EXPECT_EQ(f.shortenedLife, 1);
   EXPECT_DOUBLE_EQ(f.lifeUsed, 1.0);
@@ -230,7 +230,7 @@ TEST(FutureEngine, ShortenedGoRebuildsOnlyTheTable) {
 
   // A pending input first performs the full GO, which clears the shortening.
   f.whatIfWeeks = 26;
-  f.actualStale = 1;
+  f.actualStale = true;
   EXPECT_TRUE(computeFutureShortened(f, kToday));
   EXPECT_EQ(f.whatIfWeeks, 0);
   EXPECT_DOUBLE_EQ(f.lifeUsed, 2.0);

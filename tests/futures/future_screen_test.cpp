@@ -46,8 +46,8 @@ TEST_F(FutureScreenTest, WhatIfFieldsSetWhatIfStaleAndTheOthersActualStale) {
       {"weeks", 540, 287, true},     {"what-if rate", 540, 317, true},
   };
   for (const Case& c : cases) {
-    rec().actualStale = 0;
-    rec().whatIfStale = 0;
+    rec().actualStale = false;
+    rec().whatIfStale = false;
     EXPECT_TRUE(click(c.x, c.y)) << c.what;
     EXPECT_EQ(rec().actualStale, c.whatIf ? 0 : 1) << c.what;
     EXPECT_EQ(rec().whatIfStale, c.whatIf ? 1 : 0) << c.what;
@@ -70,7 +70,7 @@ TEST_F(FutureScreenTest, TheRateFieldStepsTheRateInModeOneAndThePriceInModeTwo) 
   EXPECT_DOUBLE_EQ(rec().interestRate, 0.061);
   // The chosen tab again: nothing changes, nothing is redrawn.
   s->redrawLabels = 0;
-  rec().actualStale = 0;
+  rec().actualStale = false;
   click(280, 207);
   EXPECT_EQ(s->redrawLabels, 0);
   EXPECT_EQ(rec().actualStale, 0);

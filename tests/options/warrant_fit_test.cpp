@@ -53,8 +53,8 @@ class WarrantFit : public testing::TestWithParam<Setting> {
     s = std::make_unique<AppState>(platform);
     startUp(*s);
     s->activeModule = Module::warrant;
-    s->language = static_cast<std::uint8_t>(c.language);
-    loadLanguage(s->texts, c.language, s->versionStamp);
+    s->language = static_cast<Language>(c.language);
+    loadLanguage(s->texts, static_cast<Language>(c.language), s->versionStamp);
     OptionRecord& r = s->optionSlots[s->currentOptionSlot];
     r.maturityMonth = 12;
     r.optionType = static_cast<OptionType>(c.type);

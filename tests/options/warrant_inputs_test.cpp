@@ -216,7 +216,7 @@ TEST_F(WarrantInputsTest, TypeRowPicksTheTypeAndRedrawsOnlyOnAChange) {
   OptionType was = rec().optionType;
   for (const Case& c : cases) {
     s->redrawLabels = 0;
-    rec().actualStale = 0;
+    rec().actualStale = false;
     EXPECT_TRUE(click(c.x, 205, -1));
     EXPECT_EQ(rec().optionType, c.type) << c.x;
     EXPECT_EQ(rec().actualStale, 1) << c.x;
@@ -235,8 +235,8 @@ TEST_F(WarrantInputsTest, ClicksGoToTheCurrentSlotOnly) {
 
 TEST_F(WarrantInputsTest, ActualValuesOfTheWorkedCall) {
   workedCall();
-  rec().actualStale = 1;
-  rec().whatIfStale = 1;
+  rec().actualStale = true;
+  rec().whatIfStale = true;
   rec().volatilityGiven = 1;
   computeActualValues(*s);
   const OptionRecord& r = rec();
@@ -311,7 +311,7 @@ TEST_F(WarrantInputsTest, RateIsRoundedHalvesToEvenAndExpensesTakeTheMinimum) {
 
 TEST_F(WarrantInputsTest, WhatIfBringsStaleActualValuesUpToDateFirst) {
   workedCall();
-  rec().actualStale = 1;
+  rec().actualStale = true;
   rec().whatIfVolatility = 20;
   rec().whatIfInterestRate = 5.25;  // 52.5 -> 52
   rec().whatIfWeeks = 13;
@@ -328,7 +328,7 @@ TEST_F(WarrantInputsTest, WhatIfBringsStaleActualValuesUpToDateFirst) {
 
   // Not stale: the actual values stay as they were, even when an input moved unflagged.
   rec().warrantPrice = 60;
-  rec().whatIfStale = 1;
+  rec().whatIfStale = true;
   computeWhatIfValues(*s);
   EXPECT_EQ(rec().impliedVolatility, 6);
   EXPECT_EQ(rec().whatIfStale, 0);
@@ -341,7 +341,7 @@ TEST_F(WarrantInputsTest, RestoreResetsTheWhatIfInputsAndRecalculates) {
   rec().whatIfInterestRate = 3;
   rec().whatIfWeeks = 10;
   computeWhatIfValues(*s);
-  rec().whatIfStale = 1;
+  rec().whatIfStale = true;
   restoreWhatIfInputs(*s);
   const OptionRecord& r = rec();
   EXPECT_EQ(r.whatIfVolatility, 6);

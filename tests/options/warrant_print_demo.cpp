@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
       ScriptedPlatform platform;
       AppState s(platform);
       startUp(s);
-      s.language = static_cast<std::uint8_t>(language);
-      loadLanguage(s.texts, language, s.versionStamp);
+      s.language = static_cast<Language>(language);
+      loadLanguage(s.texts, static_cast<Language>(language), s.versionStamp);
       s.activeModule = Module::warrant;
       OptionRecord& r = s.optionSlots[0];
       r.securityName = "ACME";

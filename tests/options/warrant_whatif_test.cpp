@@ -265,8 +265,8 @@ TEST_F(WarrantWhatIf, TextsStayInsideTheViewInEveryLanguage) {
   for (int language = 1; language <= 3; ++language) {
     for (std::uint8_t given : {0, 1}) {
       SetUp();
-      s->language = static_cast<std::uint8_t>(language);
-      loadLanguage(s->texts, language, s->versionStamp);
+      s->language = static_cast<Language>(language);
+      loadLanguage(s->texts, static_cast<Language>(language), s->versionStamp);
       workedCall();
       slot().underlyingPrice = 9000;
       slot().strikePrice = 9000;

@@ -129,8 +129,8 @@ class ClipboardText : public test::CombinationView {
   }
 
   void language(int n) {
-    s->language = static_cast<std::uint8_t>(n);
-    loadLanguage(s->texts, n, s->versionStamp);
+    s->language = static_cast<Language>(n);
+    loadLanguage(s->texts, s->language, s->versionStamp);
   }
 };
 

@@ -222,7 +222,7 @@ TEST_F(CanvasTest, BackdropCheckerboardStartsWithPenAtOrigin) {
 // --- clipping ------------------------------------------------------------------
 
 TEST_F(CanvasTest, ClipIsInclusiveOfBothEdgesAndClipOffRestoresAll) {
-  canvas.clip(10, 20, 5, 3);
+  canvas.clip(Rect{10, 20, 15, 23});
   canvas.filledBox(0, 0, 637, 419);
   canvas.setPenWidth(5);
   canvas.line(0, 100, 600, 100);
@@ -235,10 +235,10 @@ TEST_F(CanvasTest, ClipIsInclusiveOfBothEdgesAndClipOffRestoresAll) {
   EXPECT_EQ(canvas.pixel(599, 100), colour::black);
 }
 
-TEST_F(CanvasTest, ClipWithNegativeSizeOrBesideTheRasterDrawsNothing) {
-  for (const auto& c : {std::vector<int>{10, 10, -1, 5}, {10, 10, 5, -1}, {700, 0, 10, 10}, {-50, -50, 10, 10}}) {
+TEST_F(CanvasTest, ClipOfAnEmptyRectOrBesideTheRasterDrawsNothing) {
+  for (const auto& c : {std::vector<int>{10, 10, 9, 15}, {10, 10, 15, 9}, {700, 0, 710, 10}, {-50, -50, -40, -40}}) {
     Canvas fresh;
-    fresh.clip(c[0], c[1], c[2], c[3]);
+    fresh.clip(Rect{c[0], c[1], c[2], c[3]});
     fresh.filledBox(0, 0, 637, 419);
     fresh.line(0, 0, 637, 419);
     fresh.text(10, 10, "Clip");
@@ -322,7 +322,7 @@ TEST_F(CanvasTest, MissingFontFilesAreReported) {
 
 TEST_F(CanvasTest, TextIsClippedToTheClipRectangle) {
   canvas.setPaper(colour::yellow);
-  canvas.clip(25, 0, 3, 419);
+  canvas.clip(Rect{25, 0, 28, 419});
   canvas.text(20, 30, "WWWW");
   EXPECT_EQ(minus(inked(canvas), rect(25, 30, 28, 30 + canvas.textHeight() - 1)), Pixels{});
   EXPECT_EQ(canvas.pixel(25, 30), colour::yellow);
@@ -350,7 +350,7 @@ TEST_F(CanvasTest, FilledBoxOverTheCornerHidesTheText) {
   canvas.filledBox(205, 100, 220, 110);  // over the text, not its corner
   canvas.outlineBox(290, 90, 310, 110);  // an outline is no cover
   canvas.line(300, 100, 310, 100);
-  canvas.clip(401, 0, 100, 419);
+  canvas.clip(Rect{401, 0, 501, 419});
   canvas.filledBox(390, 90, 450, 120);  // its part over the corner is clipped away
   canvas.clipOff();
   EXPECT_EQ(describe(canvas.visibleTexts()), "200,100:middle 300,100:outlined 400,100:clipped ");
@@ -411,7 +411,7 @@ TEST_F(CanvasTest, SaveIsCutToTheRasterAndRestoreToTheClip) {
   target.restoreImage(635, 418, corner);  // only 3 x 2 of it fits
   EXPECT_EQ(inked(target), rect(635, 418, 637, 419));
   Canvas clipped;
-  clipped.clip(2, 2, 1, 1);
+  clipped.clip(Rect{2, 2, 3, 3});
   clipped.restoreImage(0, 0, corner);
   EXPECT_EQ(inked(clipped), rect(2, 2, 3, 3));
 }
@@ -423,17 +423,46 @@ TEST_F(CanvasTest, StyleSaverPutsBackWhatTheScopeChanged) {
   canvas.setPaper(colour::yellow);
   canvas.setFont(FontId::font10);
   canvas.setFillStyle(FillStyle::checker);
+  canvas.setPenWidth(3);
   {
     const CanvasStyleSaver saved(canvas);
     canvas.setPen(colour::red);
     canvas.setPaper(colour::black);
     canvas.setFont(FontId::font20);
     canvas.setFillStyle(FillStyle::white);
+    canvas.setPenWidth(1);
   }
   EXPECT_EQ(canvas.pen(), colour::blue);
   EXPECT_EQ(canvas.paper(), colour::yellow);
   EXPECT_EQ(canvas.font(), FontId::font10);
   EXPECT_EQ(canvas.fillStyle(), FillStyle::checker);
+  EXPECT_EQ(canvas.penWidth(), 3);
+}
+
+// The clip in force when the saver was made comes back, whether the scope set another,
+// turned it off or set one where there was none; the pixels a line inks afterwards show it.
+TEST_F(CanvasTest, StyleSaverPutsBackTheClip) {
+  const Rect before{10, 5, 20, 30};
+  for (int inScope = 0; inScope < 2; ++inScope) {
+    Canvas fresh;
+    fresh.clip(before);
+    {
+      const CanvasStyleSaver saved(fresh);
+      if (inScope == 0) fresh.clip(Rect{0, 0, 637, 419});
+      if (inScope == 1) fresh.clipOff();
+    }
+    EXPECT_TRUE(fresh.clipRect().has_value()) << inScope;
+    fresh.line(0, 10, 600, 10);
+    EXPECT_EQ(inked(fresh), rect(10, 10, 20, 10)) << inScope;
+  }
+  Canvas unclipped;
+  {
+    const CanvasStyleSaver saved(unclipped);
+    unclipped.clip(before);
+  }
+  EXPECT_FALSE(unclipped.clipRect().has_value());
+  unclipped.line(0, 10, 600, 10);
+  EXPECT_EQ(inked(unclipped), rect(0, 10, 599, 10));
 }
 
 // --- robustness ----------------------------------------------------------------
@@ -454,9 +483,9 @@ TEST_F(CanvasTest, ExtremeCoordinatesNeverCrash) {
         canvas.restoreImage(a, b, screen);
         (void)canvas.saveImage(a, b, b, a);
         (void)canvas.pixel(a, b);
-        canvas.clip(a, b, a, b);
+        canvas.clip(Rect{a, b, b, a});
         canvas.filledBox(0, 0, 637, 419);
-        canvas.clip(a, b, INT_MAX, INT_MAX);
+        canvas.clip(Rect{a, b, INT_MAX, INT_MAX});
         canvas.line(a, b, 300, 300);
         canvas.clipOff();
       }

@@ -14,6 +14,7 @@
 
 #include "app/security_format.h"
 #include "app/state.h"
+#include "common/rect.h"
 #include "main/startup.h"
 #include "platform/scripted_platform.h"
 
@@ -22,10 +23,7 @@ namespace qv {
 namespace {
 
 // Places worth hitting more often than chance would: buttons, selectors, dialog keys.
-struct Area {
-  int x1, y1, x2, y2;
-};
-constexpr Area hotAreas[] = {
+constexpr Rect hotAreas[] = {
     {15, 250, 255, 390},   // menu buttons, RETURN / PRINT rows
     {455, 300, 600, 385},  // language selector
     {335, 60, 405, 400},   // control column
@@ -162,9 +160,9 @@ StreamStats runClickStream(std::uint64_t seed, std::uint64_t events) {
       } else {
         int x, y;
         if (kind < 70) {
-          const Area& a = hotAreas[pick(0, std::size(hotAreas) - 1)];
-          x = pick(a.x1, a.x2);
-          y = pick(a.y1, a.y2);
+          const Rect& a = hotAreas[pick(0, std::size(hotAreas) - 1)];
+          x = pick(a.left, a.right);
+          y = pick(a.top, a.bottom);
         } else {
           x = pick(-20, 660);
           y = pick(-20, 440);

@@ -26,7 +26,7 @@ constexpr TextTable kAllTables[] = {TextTable::info,    TextTable::date,   TextT
 
 Catalogue loaded(std::initializer_list<int> languages, std::string_view stamp = kStamp) {
   Catalogue c;
-  for (int language : languages) loadLanguage(c, language, stamp);
+  for (int language : languages) loadLanguage(c, static_cast<Language>(language), stamp);
   return c;
 }
 
@@ -49,7 +49,7 @@ TEST(Catalogue, TablesHaveTheirSizesAndStartEmpty) {
 std::set<int> definedIndices(int language, TextTable table) {
   Catalogue c;
   for (int i = 0; i < Catalogue::size(table); ++i) c.set(table, i, "\x01");
-  loadLanguage(c, language, kStamp);
+  loadLanguage(c, static_cast<Language>(language), kStamp);
   std::set<int> defined;
   for (int i = 0; i < Catalogue::size(table); ++i)
     if (c.text(table, i) != "\x01") defined.insert(i);
@@ -161,7 +161,7 @@ TEST(Catalogue, VersionLineIsBuiltFromTheStamp) {
 TEST(Catalogue, UnknownLanguageChangesNothing) {
   for (int language : {0, 4, -1}) {
     Catalogue c = loaded({1, 2});
-    loadLanguage(c, language, kStamp);
+    loadLanguage(c, static_cast<Language>(language), kStamp);
     EXPECT_EQ(c.text(TextTable::menu, 10), "Ende");
   }
 }

@@ -289,8 +289,8 @@ TEST_F(DateDialogTest, TextsFitTheirPanelsInEveryLanguage) {
   const char* names[] = {"", "en", "de", "fr"};
   for (int language = 1; language <= 3; ++language) {
     start({2026, 6, 15, 12, 0, 0});
-    s->language = static_cast<std::uint8_t>(language);
-    loadLanguage(s->texts, language, s->versionStamp);
+    s->language = static_cast<Language>(language);
+    loadLanguage(s->texts, static_cast<Language>(language), s->versionStamp);
     EXPECT_FALSE(run());
     Canvas& c = s->canvas;
     c.setFont(FontId::font13);
