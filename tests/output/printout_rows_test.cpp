@@ -143,7 +143,7 @@ void fillCombination(Draws& d, AppState& s) {
   c.whatIfVolatilityChange = d.small(-50, 50);
   c.whatIfRateChange = d.between(-300, 300) / 10.0;
   c.whatIfWeeks = d.small(0, 300);
-  for (std::uint8_t& used : c.positionInUse) used = static_cast<std::uint8_t>(d.chance(70));
+  for (auto&& used : c.positionInUse) used = d.chance(70);
   c.shareCash = d.figure(9);
   for (double& v : c.optionCash) v = d.figure(9);
   for (double& v : c.futureCash) v = d.figure(9);
@@ -153,12 +153,12 @@ void fillCombination(Draws& d, AppState& s) {
   for (double& v : c.combinationValues) v = d.figure(9);
   c.whatIfComputed = d.chance(50);
   c.priceStep = static_cast<std::uint8_t>(d.chance(50) ? 10 : d.between(0, 12));
-  s.finalOrActual = static_cast<std::uint8_t>(d.between(0, 1));
+  s.finalOrActual = d.between(0, 1) ? Valuation::actual : Valuation::final;
 
   CombinationBreakevens& b = s.combinationView.breakevens;
-  b.computed = static_cast<std::uint8_t>(d.chance(80));
+  b.computed = d.chance(80);
   b.count = static_cast<std::uint8_t>(d.between(0, kMaxBreakevens));
-  b.more = static_cast<std::uint8_t>(d.chance(30));
+  b.more = d.chance(30);
   for (BreakevenSpan& span : b.spans) {
     span.from = d.figure(5);
     span.to = d.chance(50) ? span.from : d.figure(5);
@@ -174,8 +174,8 @@ void fillCombination(Draws& d, AppState& s) {
 class PrintoutRows : public test::ScriptedAppTest {
  protected:
   void language(int n) {
-    s->language = static_cast<std::uint8_t>(n);
-    loadLanguage(s->texts, n, s->versionStamp);
+    s->language = static_cast<Language>(n);
+    loadLanguage(s->texts, s->language, s->versionStamp);
   }
 
   // A random state for the module: every slot and the combination drawn.
