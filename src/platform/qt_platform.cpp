@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTimer>
 #include <QWidget>
@@ -394,6 +396,11 @@ int QtPlatform::alert(AlertIcon icon, const std::string& message, int defaultBut
 
 std::string QtPlatform::chooseFile(const FileRequest& request) {
   QFileDialog dialog(dialogParent(), fromUtf8(request.title));
+  if (fileFolder_.isEmpty()) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    fileFolder_ = !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+  }
+  dialog.setDirectory(fileFolder_);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!request.pattern.empty()) {
@@ -410,7 +417,9 @@ std::string QtPlatform::chooseFile(const FileRequest& request) {
   const int rc = dialog.exec();
   this->request(EventKind::repaint);
   if (rc != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+  const QString chosen = dialog.selectedFiles().constFirst();
+  fileFolder_ = QFileInfo(chosen).absolutePath();
+  return QFile::encodeName(chosen).toStdString();
 }
 
 std::optional<std::uint64_t> QtPlatform::freeSpace(const std::string& folder) {

@@ -78,6 +78,8 @@ class QtPlatform final : public Platform {
 
   int alert(AlertIcon icon, const std::string& message, int defaultButton,
             const std::string& buttons) override;
+  // Opens in the folder of the last file chosen in this run, at first in the user's
+  // documents folder (the home folder where there is none).
   std::string chooseFile(const FileRequest& request) override;
   std::optional<std::uint64_t> freeSpace(const std::string& folder) override;
   std::uint64_t freeMemory() override;
@@ -120,6 +122,7 @@ class QtPlatform final : public Platform {
   int drawingHeight_ = 400;
   int scale_ = 1;
   std::string title_ = "Quorvane";
+  QString fileFolder_;  // folder of the last file chosen; empty until then
 };
 
 }  // namespace qv

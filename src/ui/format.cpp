@@ -24,12 +24,12 @@ void significand(double v, char (&digits)[significantDigits], int& exponent) {
   exponent = std::atoi(std::strchr(buffer, 'e') + 1);
 }
 
-}  // namespace
-
-std::string formatFixed(double value, int width, int decimals) {
+// The figure of formatFixed; `negative` tells whether it carries a minus sign. A value that
+// rounds to zero carries none: "0.0", never "-0.0".
+std::string fixedFigure(double value, int width, int decimals, bool& negative) {
   width = std::clamp(width, 0, 400);
   decimals = std::clamp(decimals, 0, width);
-  const bool negative = value < 0;
+  negative = value < 0;
   double magnitude = std::fabs(value);
   if (!std::isfinite(magnitude)) magnitude = 0;
 
@@ -61,18 +61,27 @@ std::string formatFixed(double value, int width, int decimals) {
   while (start + 1 < integerDigits && digits[start] == '0') ++start;
   std::string text = digits.substr(start, integerDigits - start);
   if (decimals > 0) text += '.' + digits.substr(integerDigits);
+  if (digits.find_first_not_of('0') == std::string::npos) negative = false;
   if (negative) text.insert(text.begin(), '-');
 
   if (static_cast<int>(text.size()) > width) return text.substr(text.size() - width);
   return std::string(width - text.size(), ' ') + text;
 }
 
+}  // namespace
+
+std::string formatFixed(double value, int width, int decimals) {
+  bool negative = false;
+  return fixedFigure(value, width, decimals, negative);
+}
+
 std::string formatNumber(double value, int width, int decimals) {
-  std::string t = formatFixed(value, width, decimals);
+  bool negative = false;
+  std::string t = fixedFigure(value, width, decimals, negative);
   const std::size_t last = t.find_last_of(' ');
   const std::size_t n = last == std::string::npos ? 0 : last + 1;
   t.insert(0, n, ' ');
-  if (value < 0) t.insert(t.begin(), ' ');
+  if (negative) t.insert(t.begin(), ' ');
   return t;
 }
 

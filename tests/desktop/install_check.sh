@@ -42,6 +42,10 @@ desktop=$prefix/share/applications/$id.desktop
 for line in "Exec=quorvane" "Icon=$id" "Terminal=false" "Categories=Office;Finance;"; do
   grep -qxF "$line" "$desktop" || fail "the desktop entry lacks $line"
 done
+# The menus of a German or French desktop show the entry in their own language.
+for key in "Name[de]" "Name[fr]" "Comment[de]" "Comment[fr]" "GenericName[de]" "GenericName[fr]"; do
+  cut -d= -f1 "$desktop" | grep -qxF "$key" || fail "the desktop entry lacks $key"
+done
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo does not launch $id.desktop"
 

@@ -278,6 +278,43 @@ TEST(QtPlatformFiles, FilterTakesBothCasesSaveAddsTheExtensionCancelGivesNothing
   QDir::setCurrent(old);
 }
 
+TEST(QtPlatformFiles, OpensInTheDocumentsFolderThenWhereTheLastFileWasChosen) {
+  Opened o;
+  QTemporaryDir home, elsewhere;
+  ASSERT_TRUE(home.isValid() && elsewhere.isValid());
+  ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+  const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(home.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
+
+  // Each dialog: note the folder it opened in, then take a file in `pick`.
+  const auto choose = [&](const QString& pick, bool save) {
+    QString openedIn;
+    onModal([&, pick](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      openedIn = dialog->directory().absolutePath();
+      dialog->selectFile(pick);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    o.p.chooseFile({save, "", "*.OPT", save ? "OPTION1.OPT" : ""});
+    EXPECT_EQ(waitEvent(o.p), EventKind::repaint);
+    return openedIn;
+  };
+  const QString documents = QDir(home.path() + "/Documents").absolutePath();
+  EXPECT_EQ(choose(elsewhere.path() + "/MYWARR.OPT", true), documents);
+  QFile loaded(elsewhere.path() + "/MYWARR.OPT");
+  ASSERT_TRUE(loaded.open(QIODevice::WriteOnly));
+  loaded.close();
+  EXPECT_EQ(choose(elsewhere.path() + "/MYWARR.OPT", false), QDir(elsewhere.path()).absolutePath());
+  EXPECT_EQ(choose(documents + "/B.OPT", true), QDir(elsewhere.path()).absolutePath());
+  EXPECT_EQ(choose(documents + "/C.OPT", true), documents);
+
+  qputenv("HOME", oldHome);
+  if (oldConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+  else qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
 TEST(QtPlatformFiles, FreeSpaceOfAFolderYetToBeMadeAndFreeMemory) {
   QtPlatform p;
   QTemporaryDir dir;
