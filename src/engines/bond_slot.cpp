@@ -20,7 +20,10 @@ void computeBondFull(BondRecord& bond, const Today& today) {
 bool computeBondShortened(BondRecord& bond, const Today& today) {
   bool ranFull = false;
   if (bond.actualStale != 0) {
+    // The full valuation clears the shortening; the what-if keeps the user's.
+    const std::int16_t months = bond.shorteningMonths;
     computeBondFull(bond, today);
+    bond.shorteningMonths = months;
     ranFull = true;
   } else {
     bond.remainingLife =

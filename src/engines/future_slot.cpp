@@ -28,7 +28,10 @@ bool computeFutureFull(FutureRecord& future, const Today& today) {
 bool computeFutureShortened(FutureRecord& future, const Today& today) {
   bool ranFull = false;
   if (future.actualStale != 0) {
+    // The full valuation clears the shortening; the what-if keeps the user's.
+    const std::int16_t weeks = future.whatIfWeeks;
     computeFutureFull(future, today);
+    future.whatIfWeeks = weeks;
     ranFull = true;
   } else {
     future.remainingLife = remainingLifeYears(future.maturityDay, future.maturityMonth,

@@ -132,8 +132,12 @@ void futureGo(AppState& s) { whileButtonPressed(s, CalcButton::actualGo, compute
 void futureWhatIfGo(AppState& s) {
   // The shortened life is cut from the full valuation's life: a pending one runs first
   // and is shown before the table is rebuilt.
-  if (currentFuture(s).actualStale) {
+  FutureRecord& r = currentFuture(s);
+  if (r.actualStale) {
+    // The full GO clears the shortening; the what-if keeps the user's.
+    const std::int16_t weeks = r.whatIfWeeks;
     futureGo(s);
+    r.whatIfWeeks = weeks;
     drawFutureResults(s);
   }
   whileButtonPressed(s, CalcButton::whatIfGo, computeFutureShortened);

@@ -189,14 +189,15 @@ TEST(BondEngine, ShortenedGoRebuildsOnlyTheTable) {
   EXPECT_EQ(b.lifeUsed, 0.0);
   EXPECT_EQ(b.valueTable[150], 10000);
 
-  // A pending input change first performs the full GO, which clears the shortening.
+  // A pending input change first performs the full GO; the table still keeps the
+  // user's shortening.
   b.shorteningMonths = 24;
   b.marketRate = 0.07;
   b.actualStale = true;
   b.whatIfStale = true;
   EXPECT_TRUE(computeBondShortened(b, kToday));
-  EXPECT_EQ(b.shorteningMonths, 0);
-  EXPECT_DOUBLE_EQ(b.lifeUsed, 10.0);
+  EXPECT_EQ(b.shorteningMonths, 24);
+  EXPECT_DOUBLE_EQ(b.lifeUsed, 8.0);
   EXPECT_EQ(b.shortenedLife, 1);
   EXPECT_NEAR(b.bondPrice, 100.0, 0.005);  // coupon 7 % at 7 %
   EXPECT_EQ(b.actualStale, 0);

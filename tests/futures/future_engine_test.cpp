@@ -228,12 +228,13 @@ TEST(FutureEngine, ShortenedGoRebuildsOnlyTheTable) {
   EXPECT_EQ(f.lifeUsed, 0.0);
   EXPECT_EQ(f.valueTable[100], 10000);
 
-  // A pending input first performs the full GO, which clears the shortening.
+  // A pending input first performs the full GO; the table still keeps the user's
+  // shortening.
   f.whatIfWeeks = 26;
   f.actualStale = true;
   EXPECT_TRUE(computeFutureShortened(f, kToday));
-  EXPECT_EQ(f.whatIfWeeks, 0);
-  EXPECT_DOUBLE_EQ(f.lifeUsed, 2.0);
+  EXPECT_EQ(f.whatIfWeeks, 26);
+  EXPECT_DOUBLE_EQ(f.lifeUsed, 1.5);
   EXPECT_EQ(f.shortenedLife, 1);
   EXPECT_EQ(f.actualStale, 0);
 }

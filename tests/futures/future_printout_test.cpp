@@ -128,6 +128,22 @@ TEST_F(FuturePrintout, WhatIfBlockAndTheMarkedRate) {
   });
 }
 
+// A what-if GO with an input still pending runs the full GO first and keeps the user's
+// shortening: the same table as above.
+TEST_F(FuturePrintout, APendingInputKeepsTheShorteningOfTheWhatIf) {
+  futureGo(*s);
+  slot().whatIfWeeks = 13;
+  slot().whatIfInterestRate = 0.05;
+  slot().actualStale = true;  // as a changed input leaves it
+  futureWhatIfGo(*s);
+  EXPECT_EQ(slot().whatIfWeeks, 13);
+  const Page page = print();
+  expectLines(page, {
+      {{200, 650}, "Shortening of life in weeks:"}, {{1400, 650}, "    13"},
+      {{1000, 2550}, "   0.250  Years remaining life"},
+  });
+}
+
 // Mode 2 on the page (a slot loaded in mode 2 and not valued since): the price among
 // the inputs and the rate among the results.
 TEST_F(FuturePrintout, ModeTwoPrintsThePriceAndTheRate) {
