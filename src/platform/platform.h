@@ -52,8 +52,8 @@ struct PrinterFont {
 };
 
 // One print job of one or more pages (newPage goes on to the next). Coordinates are
-// dots of a 300 dpi page with the origin at the top-left of the printable area; the
-// platform maps them onto its printer's page.
+// dots of a 300 dpi page with the origin at its top-left; the platform maps the page
+// onto its printer's printable area, scaled down where the paper cannot hold it.
 class PrintJob {
  public:
   static constexpr int dotsPerInch = 300;
@@ -93,8 +93,8 @@ class Platform {
   virtual EventKind waitEvent() = 0;
   virtual Point mousePosition() = 0;
   virtual int mouseButtons() = 0;
-  // Waits ticks x 55 ms. Close and repaint requests that arrive meanwhile are kept
-  // for the next waitEvent.
+  // Waits ticks x 55 ms. Close and repaint requests, and button presses and releases,
+  // that arrive meanwhile are kept, in order, for the next waitEvent; mere moves are not.
   virtual void pause(int ticks) = 0;
   virtual void setCursor(CursorShape shape) = 0;
   virtual void setInputEnabled(bool enabled) = 0;
