@@ -67,6 +67,9 @@ class PrintJob {
   virtual bool start(const std::string& jobName, const PrinterFont& font, int fontHeightDots) = 0;
   // Text at device coordinates, transparent background.
   virtual void text(int x, int y, const std::string& utf8) = 0;
+  // The width of the text in dots in the job's font once started; 0 where the job does
+  // not measure text.
+  virtual int textWidth(const std::string&) const { return 0; }
   // Ends the page and goes on at the top of the next one of the same job.
   virtual void newPage() = 0;
   virtual void endPage() = 0;

@@ -192,6 +192,12 @@ void QtPrintJob::text(int x, int y, const std::string& utf8) {
   pages_.back().push_back({x, y, fromUtf8(utf8)});
 }
 
+int QtPrintJob::textWidth(const std::string& utf8) const {
+  if (!painter_.isActive()) return 0;
+  const QFontMetricsF metrics(painter_.font(), printer_.get());
+  return static_cast<int>(std::ceil(metrics.horizontalAdvance(fromUtf8(utf8))));
+}
+
 void QtPrintJob::newPage() {
   if (painter_.isActive()) pages_.emplace_back();
 }

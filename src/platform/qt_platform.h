@@ -35,6 +35,8 @@ class QtPrintJob final : public PrintJob {
   bool start(const std::string& jobName, const PrinterFont& font, int fontHeightDots) override;
   // Text with the top-left of its cell at (x, y) in 300 dpi dots, transparent background.
   void text(int x, int y, const std::string& utf8) override;
+  // Measured with the font start() selected, in whole dots rounded up.
+  int textWidth(const std::string& utf8) const override;
   // A further page of the same document.
   void newPage() override;
   // Ending the page draws every page and ends the document; ending the job after it

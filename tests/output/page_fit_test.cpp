@@ -148,6 +148,18 @@ class PageFit : public ::testing::Test {
       EXPECT_NEAR(page.width(), full.width(), 1) << what;
       EXPECT_NEAR(page.height(), full.height(), 1) << what;
     }
+    // The scale in points a dot, from the heading at 100 and the rule below it at 150.
+    const auto firstAt = [&](auto test) { return std::find_if(pdf.words.begin(), pdf.words.end(), test); };
+    const auto heading = firstAt([](const Word& w) { return w.page == 0; });
+    const auto isRule = [](const Word& w) { return w.text.startsWith(QStringLiteral("---")); };
+    const auto rule = firstAt([&](const Word& w) { return w.page == 0 && isRule(w); });
+    ASSERT_NE(rule, pdf.words.end()) << what;
+    const double k = (rule->box.top() - heading->box.top()) / 50.0;
+    ASSERT_GT(k, 0) << what;
+    EXPECT_LE(k, 72.0 / 300 + 1e-6) << what << ": larger than true size";
+    // Top-left to top-left: the heading and the rule start 200 dots in.
+    EXPECT_NEAR(rule->box.left() - 200 * k, printable.left(), 0.5) << what;
+
     constexpr double slack = 0.25;  // points: rounding in the PDF and its reader
     const QRectF inside = printable.adjusted(-slack, -slack, slack, slack);
     double right = 0, bottom = 0;
@@ -157,23 +169,23 @@ class PageFit : public ::testing::Test {
                                           << "," << w.box.bottom() << " outside " << printable.left() << ","
                                           << printable.top() << " - " << printable.right() << ","
                                           << printable.bottom();
+      // A rule ends at the right edge of the 8 x 11 in page, within one of its signs
+      // (which also tells that pdftotext, which leaves out what lies beyond the paper,
+      // saw it whole).
+      if (isRule(w)) {
+        const double end = (w.box.right() - printable.left()) / k;
+        const double sign = w.box.width() / static_cast<double>(w.text.size()) / k;
+        EXPECT_LE(end, 2400 + 1) << what << ": a rule of " << w.text.size() << " on page " << w.page + 1;
+        EXPECT_GT(end + sign, 2400 - 1) << what << ": a rule of " << w.text.size() << " on page " << w.page + 1;
+      }
       right = std::max(right, w.box.right());
       bottom = std::max(bottom, w.box.bottom());
     }
-    // The scale in points a dot, from the heading at 100 and the rule below it at 150.
-    const auto firstAt = [&](auto test) {
-      return std::find_if(pdf.words.begin(), pdf.words.end(), test);
-    };
-    const auto heading = firstAt([](const Word& w) { return w.page == 0; });
-    const auto rule = firstAt([](const Word& w) { return w.page == 0 && w.text.startsWith(QStringLiteral("---")); });
-    ASSERT_NE(rule, pdf.words.end()) << what;
-    const double k = (rule->box.top() - heading->box.top()) / 50.0;
-    EXPECT_GT(k, 0) << what;
-    EXPECT_LE(k, 72.0 / 300 + 1e-6) << what << ": larger than true size";
-    // Top-left to top-left: the heading and the rule start 200 dots in.
-    EXPECT_NEAR(rule->box.left() - 200 * k, printable.left(), 0.5) << what;
-    const bool fullWidth = right > printable.right() - 0.01 * printable.width();
-    const bool fullHeight = 3300 * k > 0.99 * printable.height() || bottom > printable.bottom() - 0.01 * printable.height();
+    // As large as the area allows: the page, or a line beyond it, takes the whole width
+    // or height, or the page is at true size.
+    const bool fullWidth = 2400 * k > 0.99 * printable.width() || right > printable.right() - 0.01 * printable.width();
+    const bool fullHeight =
+        3300 * k > 0.99 * printable.height() || bottom > printable.bottom() - 0.01 * printable.height();
     EXPECT_TRUE(fullWidth || fullHeight || k > 72.0 / 300 - 1e-6)
         << what << ": the page takes " << right - printable.left() << " of " << printable.width() << " pt across and "
         << 3300 * k << " of " << printable.height() << " down";
