@@ -5,6 +5,8 @@ APT_PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev 
                 libbenchmark-dev fonts-liberation2 fontconfig libgl1-mesa-dev libquantlib0-dev python3
 # The desktop tests: the installed files' validators, and a real X screen with a monitor size.
 APT_PACKAGES += desktop-file-utils appstream xvfb x11-xserver-utils
+# The printed pages' test reads every word's box from the PDF with pdftotext and pdfinfo.
+APT_PACKAGES += poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build
 SANBUILD := build-san

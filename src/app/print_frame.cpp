@@ -25,7 +25,7 @@ void copyToClipboard(AppState& s, const PrintSource& source) {
 
 void printTable(AppState& s, const PrintSource& source) {
   Platform& p = s.platform;
-  if (source.jobName) s.printJobName = source.jobName(s);
+  s.printJobName = source.jobName ? source.jobName(s) : std::string("Quorvane");
   std::unique_ptr<PrintJob> job = p.printDialog();
   if (!job) return;
   if (std::optional<PrinterFont> font = p.printerFontDialog(*job, s.printerFont)) s.printerFont = *font;

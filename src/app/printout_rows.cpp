@@ -1,5 +1,6 @@
 #include "app/printout_rows.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ui/figures.h"
@@ -61,11 +62,31 @@ void PrintRows::text(int x, std::vector<PrintPiece> pieces) {
   rows_.back().fields.push_back({{{x, std::move(pieces)}}});
 }
 
+namespace {
+
+// A rule runs to the right edge of the page and no further: as many of its signs as the
+// job's font fits there, at least one. A job that does not measure text gets it whole.
+std::string fittedRule(const PrintJob& page, int x, std::string line) {
+  const int room = PrintJob::pageWidthDots - x;
+  const int width = page.textWidth(line);
+  if (width <= room || line.size() <= 1) return line;
+  line.resize(std::max<std::size_t>(1, line.size() * static_cast<std::size_t>(std::max(room, 0)) /
+                                           static_cast<std::size_t>(width)));
+  while (line.size() > 1 && page.textWidth(line) > room) line.pop_back();
+  return line;
+}
+
+}  // namespace
+
 void putRows(PrintJob& page, const PrintRows& rows) {
   for (const PrintRow& row : rows.rows()) {
     if (row.newPage) page.newPage();
     for (const PrintField& field : row.fields)
-      for (const PrintText& t : field.texts) page.text(t.x, row.y, printedText(t));
+      for (const PrintText& t : field.texts) {
+        std::string line = printedText(t);
+        if (row.kind == RowKind::rule) line = fittedRule(page, t.x, std::move(line));
+        page.text(t.x, row.y, line);
+      }
   }
 }
 

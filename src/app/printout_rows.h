@@ -101,7 +101,8 @@ inline PrintedFigure fixed(double value, int width, int decimals, std::string un
   return {value, width, decimals, std::move(unit), gap};
 }
 
-// Puts every text of the rows on the page, starting a new page where a row asks.
+// Puts every text of the rows on the page, starting a new page where a row asks. A rule
+// stops at the right edge of the 8 x 11 in page where the job measures its font.
 void putRows(PrintJob& page, const PrintRows& rows);
 
 }  // namespace qv

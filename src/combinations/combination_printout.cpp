@@ -216,6 +216,8 @@ PrintRows combinationPrintRows(const AppState& s) {
   return combinationRows(in, printWords(s));
 }
 
-std::string combinationJobName(const AppState& s) { return s.printJobName; }
+std::string combinationJobName(const AppState& s) {
+  return s.text(s.finalOrActual == Valuation::actual ? Combination::actualCombination : Combination::finalCombination);
+}
 
 }  // namespace qv

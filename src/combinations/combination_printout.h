@@ -26,7 +26,8 @@ struct CombinationPrintInputs {
 PrintRows combinationRows(const CombinationPrintInputs& in, const PrintWords& text);
 // The rows of the state's combination.
 PrintRows combinationPrintRows(const AppState& s);
-// The print job's name: that of the previous print, as the combination has no name.
+// The print job's name: the title of its page, "Final-Combination" or "Actual-Combination"
+// in the chosen language.
 std::string combinationJobName(const AppState& s);
 // What PRINT prints on the screen and in its views.
 inline constexpr PrintSource combinationPrint{combinationPrintRows, combinationJobName};

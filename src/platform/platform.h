@@ -52,8 +52,8 @@ struct PrinterFont {
 };
 
 // One print job of one or more pages (newPage goes on to the next). Coordinates are
-// dots of a 300 dpi page with the origin at the top-left of the printable area; the
-// platform maps them onto its printer's page.
+// dots of a 300 dpi page with the origin at its top-left; the platform maps the page
+// onto its printer's printable area, scaled down where the paper cannot hold it.
 class PrintJob {
  public:
   static constexpr int dotsPerInch = 300;
@@ -67,6 +67,9 @@ class PrintJob {
   virtual bool start(const std::string& jobName, const PrinterFont& font, int fontHeightDots) = 0;
   // Text at device coordinates, transparent background.
   virtual void text(int x, int y, const std::string& utf8) = 0;
+  // The width of the text in dots in the job's font once started; 0 where the job does
+  // not measure text.
+  virtual int textWidth(const std::string&) const { return 0; }
   // Ends the page and goes on at the top of the next one of the same job.
   virtual void newPage() = 0;
   virtual void endPage() = 0;
@@ -93,8 +96,8 @@ class Platform {
   virtual EventKind waitEvent() = 0;
   virtual Point mousePosition() = 0;
   virtual int mouseButtons() = 0;
-  // Waits ticks x 55 ms. Close and repaint requests that arrive meanwhile are kept
-  // for the next waitEvent.
+  // Waits ticks x 55 ms. Close and repaint requests, and button presses and releases,
+  // that arrive meanwhile are kept, in order, for the next waitEvent; mere moves are not.
   virtual void pause(int ticks) = 0;
   virtual void setCursor(CursorShape shape) = 0;
   virtual void setInputEnabled(bool enabled) = 0;

@@ -173,22 +173,10 @@ QtPrintJob::~QtPrintJob() {
 bool QtPrintJob::start(const std::string& jobName, const PrinterFont& font, int fontHeightDots) {
   if (painter_.isActive()) return true;
   printer_->setDocName(fromUtf8(jobName));
-  if (!painter_.begin(printer_.get())) {
-    scale_ = 0;
-    return false;
-  }
-  // The painter's origin is the top-left of the printable area. True size is
-  // resolution / 300 device pixels per dot; shrink when the page cannot hold 8 x 11 in.
-  const QRectF printable = printer_->pageRect(QPrinter::DevicePixel);
-  double s = printer_->resolution() / static_cast<double>(dotsPerInch);
-  if (printable.width() > 0 && printable.height() > 0)
-    s = std::min({s, printable.width() / pageWidthDots, printable.height() / pageHeightDots});
-  if (!(s > 0)) s = 1;
-  scale_ = s;
-  painter_.scale(s, s);
-  // A line longer than the page (a rule of dashes) stops at the printable edge.
-  if (printable.width() > 0 && printable.height() > 0)
-    painter_.setClipRect(QRectF(0, 0, printable.width() / s, printable.height() / s));
+  scale_ = 0;
+  pages_.clear();
+  if (!painter_.begin(printer_.get())) return false;
+  pages_.emplace_back();
 
   QFont f(font.face.empty() ? QStringLiteral("Courier") : fromUtf8(font.face));
   f.setStyleHint(QFont::TypeWriter);  // a fixed-pitch fallback keeps the columns aligned
@@ -203,21 +191,61 @@ bool QtPrintJob::start(const std::string& jobName, const PrinterFont& font, int 
 
 void QtPrintJob::text(int x, int y, const std::string& utf8) {
   if (!painter_.isActive() || utf8.empty()) return;
-  const QFontMetricsF metrics(painter_.font(), painter_.device());
-  painter_.drawText(QPointF(x, y + metrics.ascent()), fromUtf8(utf8));
+  pages_.back().push_back({x, y, fromUtf8(utf8)});
+}
+
+int QtPrintJob::textWidth(const std::string& utf8) const {
+  if (!painter_.isActive()) return 0;
+  const QFontMetricsF metrics(painter_.font(), printer_.get());
+  return static_cast<int>(std::ceil(metrics.horizontalAdvance(fromUtf8(utf8))));
 }
 
 void QtPrintJob::newPage() {
-  if (painter_.isActive()) printer_->newPage();
+  if (painter_.isActive()) pages_.emplace_back();
+}
+
+QRectF QtPrintJob::layoutArea() const {
+  // A pixel-size font measures the same on every device: in dots, as the texts are placed.
+  const QFontMetricsF metrics(painter_.font(), printer_.get());
+  QRectF area(0, 0, pageWidthDots, pageHeightDots);
+  for (const std::vector<Placed>& page : pages_)
+    for (const Placed& t : page) {
+      const QRectF cell(t.x, t.y, metrics.horizontalAdvance(t.text), metrics.height());
+      const QRectF ink = metrics.boundingRect(t.text).translated(t.x, t.y + metrics.ascent());
+      area |= cell | ink;
+    }
+  return area;
+}
+
+void QtPrintJob::drawPages() {
+  const QRectF area = layoutArea();
+  // The painter's origin is the top-left of the printable area. At most true size
+  // (resolution / 300 device pixels a dot); less where the paper and its margins cannot
+  // hold the area, the same factor across and down and on every page of the job.
+  const QRectF printable = printer_->pageRect(QPrinter::DevicePixel);
+  double s = printer_->resolution() / static_cast<double>(dotsPerInch);
+  if (printable.width() > 0 && printable.height() > 0)
+    s = std::min({s, printable.width() / area.width(), printable.height() / area.height()});
+  if (!(s > 0)) s = 1;
+  scale_ = s;
+  painter_.scale(s, s);
+  painter_.translate(-area.left(), -area.top());
+
+  const QFontMetricsF metrics(painter_.font(), printer_.get());
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    if (i > 0) printer_->newPage();
+    for (const Placed& t : pages_[i]) painter_.drawText(QPointF(t.x, t.y + metrics.ascent()), t.text);
+  }
+  pages_.clear();
 }
 
 void QtPrintJob::endPage() {
-  if (painter_.isActive()) painter_.end();
+  if (!painter_.isActive()) return;
+  drawPages();
+  painter_.end();
 }
 
-void QtPrintJob::endJob() {
-  if (painter_.isActive()) painter_.end();
-}
+void QtPrintJob::endJob() { endPage(); }
 
 // ---------------------------------------------------------------------------------------
 // QtPlatform
@@ -291,10 +319,13 @@ void QtPlatform::setDrawingHeight(int height) {
 
 void QtPlatform::mouseEvent(Point canvasPosition, int buttons, bool move) {
   if (!inputEnabled_) return;
-  if (pausing_) {  // a pause only follows the mouse; it reports no clicks
+  if (pausing_) {
+    // A pause follows the mouse. Presses and releases that come meanwhile wait in the
+    // queue, so a quick click is taken once the pause is over; moves are dropped, so a
+    // button held down repeats at most once a pause.
     mouse_ = canvasPosition;
     buttons_ = buttons;
-    return;
+    if (move) return;
   }
   // Movements in a row with the same buttons fold into the latest one, so a busy
   // program does not find a backlog of moves.

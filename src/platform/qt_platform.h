@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -17,9 +18,12 @@ namespace qv {
 
 class CanvasView;
 
-// A print job on a QPrinter. The printouts place text in dots of a 300 dpi page; start()
-// maps those dots onto the printer's printable area so that an 8 x 11 inch area
-// (2400 x 3300 dots) fits on both A4 and Letter, at true size where the page allows.
+// A print job on a QPrinter. The printouts place text in dots of a 300 dpi page laid
+// out on 8 x 11 in (2400 x 3300 dots), and a long line may reach beyond that. The job
+// keeps the texts until it ends, then maps the whole area they take (at least the
+// 8 x 11 in) onto the printable area of the printer's paper, top-left to top-left: at
+// true size where it fits, else scaled down, the same factor across and down and on
+// every page, so that no text is cut at any paper size or orientation.
 class QtPrintJob final : public PrintJob {
  public:
   explicit QtPrintJob(std::unique_ptr<QPrinter> printer);
@@ -31,19 +35,32 @@ class QtPrintJob final : public PrintJob {
   bool start(const std::string& jobName, const PrinterFont& font, int fontHeightDots) override;
   // Text with the top-left of its cell at (x, y) in 300 dpi dots, transparent background.
   void text(int x, int y, const std::string& utf8) override;
+  // Measured with the font start() selected, in whole dots rounded up.
+  int textWidth(const std::string& utf8) const override;
   // A further page of the same document.
   void newPage() override;
-  // Ending the page ends the document; ending the job after it does nothing more.
+  // Ending the page draws every page and ends the document; ending the job after it
+  // does nothing more.
   void endPage() override;
   void endJob() override;
 
   QPrinter& printer() { return *printer_; }
-  // Device pixels per 300 dpi dot, as chosen by start(); 0 before a successful start.
+  // Device pixels per 300 dpi dot as the pages were drawn; 0 before the job has ended.
   double scale() const { return scale_; }
 
  private:
+  struct Placed {
+    int x;
+    int y;
+    QString text;
+  };
+  // The 8 x 11 in page joined with every text's cell and ink, in dots.
+  QRectF layoutArea() const;
+  void drawPages();
+
   std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
+  std::vector<std::vector<Placed>> pages_;
   double scale_ = 0;
 };
 

@@ -76,7 +76,7 @@ TEST_F(CombinationPrintout, WorkedExampleUnderActual) {
   option0().securityName = "ACME";
   value(kActual);
   const Page page = print();
-  EXPECT_EQ(platform.printedPages().back().jobName, "");
+  EXPECT_EQ(platform.printedPages().back().jobName, "Actual-Combination");
   // Cash: shares -(100 x 1000), calls -(10 x 40); the call's implied volatility 6 %.
   const std::pair<std::pair<int, int>, std::string> expected[] = {
       {{200, 100}, "Number/Amount"},

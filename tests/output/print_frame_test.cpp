@@ -67,7 +67,9 @@ TEST_F(PrintFrame, JobNamesAndFont) {
   const Case cases[] = {
       {Module::warrant, 0, "", "Option 1"},      {Module::future, 2, "", "Future 3"},
       {Module::bond, 1, "", "Bond 2"},           {Module::warrant, 1, "SIEMENS", "SIEMENS"},
-      {Module::bond, 2, "a/../b C", "C"},        {Module::combination, 0, "", "C"},
+      {Module::bond, 2, "a/../b C", "C"},
+      // The combination after a bond: its own page's title, not the bond's name.
+      {Module::combination, 0, "", "Final-Combination"},
   };
   for (const Case& c : cases) {
     s->activeModule = c.module;
@@ -83,6 +85,11 @@ TEST_F(PrintFrame, JobNamesAndFont) {
     EXPECT_EQ(platform.printedPages().back().jobName, c.job) << static_cast<int>(c.module) << " " << c.slot;
   }
   EXPECT_EQ(s->bondSlots[2].securityName, "a/../b C") << "the stored name stays as it was";
+  s->finalOrActual = Valuation::actual;
+  platform.queueAnswer(3);
+  platform.queuePrint("");
+  printOrCopy(*s, test::printSourceOf(s->activeModule));
+  EXPECT_EQ(platform.printedPages().back().jobName, "Actual-Combination");
 
   // The font: the dialog's choice in points, converted at 300 dots an inch; a cancelled
   // font dialog keeps the previous choice.

@@ -160,23 +160,33 @@ TEST(QtPlatformEvents, ClicksCarryTheirOwnPositionAndButtons) {
   EXPECT_EQ(o.p.mouseButtons(), button::middle);
 }
 
-TEST(QtPlatformEvents, PauseKeepsCloseAndRepaintButNotClicks) {
+TEST(QtPlatformEvents, PauseKeepsPressesReleasesAndCloseButNotMoves) {
   Opened o;
   // The events arrive while the program pauses, however late the timer fires.
   bool sent = false;
   later(20, [&] {
-    sendMouse(o.p, QEvent::MouseButtonPress, {5, 6}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(o.p, QEvent::MouseButtonPress, {5, 6}, Qt::RightButton, Qt::RightButton);
     closeBox(o.p);
     closeBox(o.p);  // a second request while one waits adds nothing
-    sendMouse(o.p, QEvent::MouseMove, {7, 8}, Qt::NoButton, Qt::LeftButton);
+    sendMouse(o.p, QEvent::MouseMove, {7, 8}, Qt::NoButton, Qt::RightButton);
+    sendMouse(o.p, QEvent::MouseButtonRelease, {7, 8}, Qt::RightButton, Qt::NoButton);
+    sendMouse(o.p, QEvent::MouseMove, {8, 8}, Qt::NoButton, Qt::NoButton);
     sent = true;
   });
   ASSERT_TRUE(pauseUntil(o.p, [&] { return sent; })) << "the timer never fired";
-  // The pause followed the mouse without reporting a click.
-  EXPECT_EQ(o.p.mousePosition().x, 7);
+  // The pause followed the mouse.
+  EXPECT_EQ(o.p.mousePosition().x, 8);
   EXPECT_EQ(o.p.mousePosition().y, 8);
-  EXPECT_EQ(o.p.mouseButtons(), button::left);
+  // Then the waits give what came meanwhile in order, the moves left out: the press with
+  // its own position and button, the close, the release.
+  ASSERT_EQ(waitEvent(o.p), EventKind::mouse);
+  EXPECT_EQ(o.p.mousePosition().x, 5);
+  EXPECT_EQ(o.p.mousePosition().y, 6);
+  EXPECT_EQ(o.p.mouseButtons(), button::right);
   ASSERT_EQ(waitEvent(o.p), EventKind::close);
+  ASSERT_EQ(waitEvent(o.p), EventKind::mouse);
+  EXPECT_EQ(o.p.mousePosition().x, 7);
+  EXPECT_EQ(o.p.mouseButtons(), 0);
   // Nothing else was kept: the next event is the one that comes after.
   later(10, [&] { sendMouse(o.p, QEvent::MouseMove, {9, 9}, Qt::NoButton, Qt::NoButton); });
   ASSERT_EQ(waitEvent(o.p), EventKind::mouse);
@@ -358,14 +368,14 @@ TEST(QtPrintJobPage, EightByElevenInchesFitA4AndLetterNearTrueSize) {
     ASSERT_TRUE(job.start("PAGE", PrinterFont{}, 41));
     const QRectF printable = device.pageRect(QPrinter::DevicePixel);
     const double trueSize = device.resolution() / 300.0;
-    EXPECT_LE(job.scale() * QtPrintJob::pageWidthDots, printable.width() + 1e-6);
-    EXPECT_LE(job.scale() * QtPrintJob::pageHeightDots, printable.height() + 1e-6);
-    EXPECT_GT(job.scale(), 0.95 * trueSize);
-    EXPECT_LE(job.scale(), trueSize);
     job.text(0, 0, "TOP LEFT");
     job.text(2300, 3200, "BR");
     job.endPage();
     job.endJob();
+    EXPECT_LE(job.scale() * QtPrintJob::pageWidthDots, printable.width() + 1e-6);
+    EXPECT_LE(job.scale() * QtPrintJob::pageHeightDots, printable.height() + 1e-6);
+    EXPECT_GT(job.scale(), 0.95 * trueSize);
+    EXPECT_LE(job.scale(), trueSize);
     EXPECT_GT(QFileInfo(file).size(), 0);
   }
 }
