@@ -86,6 +86,7 @@ class QtPlatform final : public Platform {
   std::unique_ptr<PrintJob> printDialog() override;
   std::optional<PrinterFont> printerFontDialog(PrintJob& job, const PrinterFont& current) override;
   bool putClipboard(const QImage& picture, const std::string& text) override;
+  std::string decimalPoint() override;
 
   // The window, for tests that deliver events to it.
   QWidget& window();
@@ -121,5 +122,9 @@ class QtPlatform final : public Platform {
   int scale_ = 1;
   std::string title_ = "Quorvane";
 };
+
+// QLocale::system()'s decimal separator: what the desktop's settings (LC_ALL, LC_NUMERIC,
+// LANG) give; needs no application object.
+std::string systemDecimalPoint();
 
 }  // namespace qv
