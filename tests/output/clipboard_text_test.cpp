@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <regex>
@@ -16,6 +18,7 @@
 #include "bonds/bond_inputs.h"
 #include "combinations/combination_view_fixture.h"
 #include "futures/future_inputs.h"
+#include "platform/qt_platform.h"
 
 namespace qv {
 namespace {
@@ -183,6 +186,44 @@ class ClipboardText : public test::CombinationView {
     s->language = static_cast<Language>(n);
     loadLanguage(s->texts, s->language, s->versionStamp);
   }
+
+  // The worked example of the warrant (0), future (1), bond (2) and combination (3)
+  // screens, valued.
+  void workedExample(int n) {
+    const std::function<void()> setups[] = {
+        [this] {
+          s->activeModule = Module::warrant;
+          option0().maturityMonth = 12;
+          option0().securityName = "ACME";
+          computeActualValues(*s);
+        },
+        [this] {
+          s->activeModule = Module::future;
+          FutureRecord& f = s->futureSlots[s->currentFutureSlot];
+          f.maturityMonth = 12;
+          f.securityName = "DAX";
+          f.expensesPercent = 0.5;
+          f.expensesFixed = 10;
+          f.expensesMinimum = 30;
+          futureGo(*s);
+        },
+        [this] {
+          s->activeModule = Module::bond;
+          BondRecord& b = s->bondSlots[s->currentBondSlot];
+          b.couponPerYear = 7;
+          b.maturityYear = 2036;
+          b.marketRate = 0.0725;
+          b.securityName = "BUND36";
+          bondActualGo(*s);
+        },
+        [this] {
+          writtenCalls();
+          option0().securityName = "ACME";
+          value(test::kFinal);
+        },
+    };
+    setups[n]();
+  }
 };
 
 // The table rows of each module's worked example, the same in every language:
@@ -318,45 +359,13 @@ const char* const kWrittenCallsRows =
 // profit 10000 at the strike, the loss open-ended at the top row 2000 (200000 - 250000
 // - 90000).
 TEST_F(ClipboardText, WholeTextOfEachWorkedExampleInEnglishAndGerman) {
-  const std::function<void()> setups[] = {
-      [this] {
-        s->activeModule = Module::warrant;
-        option0().maturityMonth = 12;
-        option0().securityName = "ACME";
-        computeActualValues(*s);
-      },
-      [this] {
-        s->activeModule = Module::future;
-        FutureRecord& f = s->futureSlots[s->currentFutureSlot];
-        f.maturityMonth = 12;
-        f.securityName = "DAX";
-        f.expensesPercent = 0.5;
-        f.expensesFixed = 10;
-        f.expensesMinimum = 30;
-        futureGo(*s);
-      },
-      [this] {
-        s->activeModule = Module::bond;
-        BondRecord& b = s->bondSlots[s->currentBondSlot];
-        b.couponPerYear = 7;
-        b.maturityYear = 2036;
-        b.marketRate = 0.0725;
-        b.securityName = "BUND36";
-        bondActualGo(*s);
-      },
-      [this] {
-        writtenCalls();
-        option0().securityName = "ACME";
-        value(test::kFinal);
-      },
-  };
-  struct Copied {
+  struct Case {
     const char* what;
     int language;
     int setup;
     std::string text;
   };
-  const Copied cases[] = {
+  const Case cases[] = {
       {"warrant", 1, 0,
        std::string(
            "Call: ACME\t15.06.2026\n"
@@ -514,13 +523,32 @@ TEST_F(ClipboardText, WholeTextOfEachWorkedExampleInEnglishAndGerman) {
            "Gr\xC3\xB6" "\xC3\x9F" "ter Verlust:\t-140000,0\toder schlechter\n"
            "bei\t2000,0\tund dar\xC3\xBC" "ber\n"},
   };
-  for (const Copied& c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + (c.language == 1 ? ", English" : ", German"));
     SetUp();
     platform.setDecimalPoint(c.language == 2 ? "," : ".");
     language(c.language);
-    setups[c.setup]();
+    workedExample(c.setup);
     EXPECT_EQ(copy(), c.text);
+  }
+}
+
+// For clipboard_sheet_check.sh: with QV_CLIPBOARD_SHEET_DIR set, the clipboard text of
+// each worked example, with the decimal point the desktop's settings give (LC_ALL) and
+// in the language QV_CLIPBOARD_LANGUAGE (1 English, 2 German), to DIR/<screen>.txt.
+TEST_F(ClipboardText, WritesTheWorkedExamplesForASpreadsheet) {
+  const char* dir = std::getenv("QV_CLIPBOARD_SHEET_DIR");
+  if (!dir) GTEST_SKIP() << "QV_CLIPBOARD_SHEET_DIR is not set";
+  const char* lang = std::getenv("QV_CLIPBOARD_LANGUAGE");
+  const char* const names[] = {"warrant", "future", "bond", "combination"};
+  for (int n = 0; n < 4; ++n) {
+    SetUp();
+    platform.setDecimalPoint(systemDecimalPoint());
+    language(lang ? std::atoi(lang) : 1);
+    workedExample(n);
+    std::ofstream out(std::string(dir) + "/" + names[n] + ".txt", std::ios::binary);
+    out << copy();
+    ASSERT_TRUE(out.good()) << dir;
   }
 }
 
