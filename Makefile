@@ -5,6 +5,9 @@ APT_PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev 
                 libbenchmark-dev fonts-liberation2 fontconfig libgl1-mesa-dev libquantlib0-dev python3
 # The desktop tests: the installed files' validators, and a real X screen with a monitor size.
 APT_PACKAGES += desktop-file-utils appstream xvfb x11-xserver-utils
+# A real spreadsheet reading the clipboard text (ssconvert), under locales localedef makes
+# from the sources of the locales package.
+APT_PACKAGES += gnumeric locales
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build
 SANBUILD := build-san

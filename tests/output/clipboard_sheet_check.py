@@ -8,7 +8,7 @@ imported it into, POINT the decimal point the text's figures must use. Checks:
 - every figure of the text (digits with POINT and its decimals) uses POINT, and there is
   at least one with decimals;
 - a line's first cell is text in the sheet (its label), unless the line is a table row
-  of figures only;
+  of figures only, which follows a table header (names without digits) or a table row;
 - every figure is a number in the sheet, of the same value;
 - no other cell beside a label holds digits, except a date ("15.06.2026",
   "15. Dec 2026"): a unit or a word in a figure's cell fails;
@@ -53,8 +53,10 @@ def main():
         if table_row:
             if tables and tables[-1][-1] == row - 1:
                 tables[-1].append(row)
-            else:
+            elif row > 0 and not any(re.search(r"\d", c) for c in lines[row - 1]):
                 tables.append([row])
+            else:
+                faults.append(f"line {row + 1} starts with a figure and follows no table header")
         for col, text in enumerate(line):
             kind, held = cells.get((row, col), (None, ""))
             where = f"line {row + 1} cell {col + 1} {text!r}"

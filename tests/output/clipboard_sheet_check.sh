@@ -5,12 +5,16 @@
 # clipboard_sheet_check.py compares the sheet with the text. The program writes each text
 # with the decimal point the same locale gives it.
 # usage: clipboard_sheet_check.sh CLIPBOARD_TEXT_TEST CHECK_PY   (exit 77: skipped, no
-# ssconvert or localedef)
+# ssconvert, localedef or locale sources)
 set -u
 test=$1
 check=$2
 for tool in ssconvert localedef python3; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
+done
+for locale in de_DE en_US; do
+  [ -e "/usr/share/i18n/locales/$locale" ] ||
+    { echo "the sources of locale $locale (package locales) are missing: skipped"; exit 77; }
 done
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
