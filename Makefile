@@ -7,6 +7,9 @@ APT_PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgtest-dev 
 APT_PACKAGES += desktop-file-utils appstream xvfb x11-xserver-utils
 # The printed pages' test reads every word's box from the PDF with pdftotext and pdfinfo.
 APT_PACKAGES += poppler-utils
+# A real spreadsheet reading the clipboard text (ssconvert), under locales localedef makes
+# from the sources of the locales package.
+APT_PACKAGES += gnumeric locales
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build
 SANBUILD := build-san

@@ -1,177 +1,148 @@
 #include "app/clipboard_text.h"
 
-#include <algorithm>
-#include <cctype>
 #include <vector>
+
+#include "ui/figures.h"
 
 namespace qv {
 
 namespace {
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+using Line = std::vector<std::string>;
 
-// A figure as the printouts write them: "1000.0", "-0.18", "15.", a figure too wide
-// for its room ("###").
-bool startsFigure(const std::string& w) {
-  if (w.empty()) return false;
-  if (isDigit(w[0]) || w[0] == '#') return true;
-  return (w[0] == '-' || w[0] == '+') && w.size() > 1 && isDigit(w[1]);
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The day of a printed date, "15.".
-bool isDay(const std::string& w) {
-  return w.size() >= 2 && w.back() == '.' && std::all_of(w.begin(), w.end() - 1, isDigit);
-}
-
-struct Token {
-  std::string text;
-  bool figure = false;
-  int gap = 0;  // blanks before it on the page
-};
-
-struct Cell {
-  std::string text;
-  bool value = false;
-};
-
-// The words of a text with the blanks before each; tabs and line breaks count as blanks.
-std::vector<Token> words(const std::string& text) {
-  std::vector<Token> out;
-  int gap = 0;
-  std::string word;
-  const auto flush = [&] {
-    if (word.empty()) return;
-    out.push_back({word, startsFigure(word), gap});
-    word.clear();
-    gap = 0;
-  };
-  for (const char c : text) {
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-      flush();
-      ++gap;
-    } else {
-      word += c;
-    }
-  }
-  flush();
-  return out;
-}
-
-// Joins the words that make one figure: "6 %", a date "15. Dec 2026", "1000.0 - 1.00"
-// (a strike and its ratio); "100/" (units over cash) loses its slash.
-std::vector<Token> figures(const std::vector<Token>& in) {
-  std::vector<Token> out;
-  for (std::size_t i = 0; i < in.size(); ++i) {
-    Token t = in[i];
-    if (t.figure && t.text.size() > 1 && t.text.back() == '/') t.text.pop_back();
-    const bool afterFigure = !out.empty() && out.back().figure;
-    if (afterFigure && t.text == "%") {
-      out.back().text += " %";
+// Words as one cell: tabs and line breaks (a security name may hold them) become blanks,
+// a run of blanks one blank, none at the ends.
+std::string cellText(const std::string& words) {
+  std::string out;
+  bool gap = false;
+  for (const char c : words) {
+    if (isBlank(c)) {
+      gap = !out.empty();
       continue;
     }
-    if (afterFigure && t.text == "-" && i + 1 < in.size() && in[i + 1].figure) {
-      out.back().text += " - " + in[++i].text;
-      continue;
-    }
-    if (isDay(t.text) && i + 2 < in.size() && !in[i + 1].figure && in[i + 2].figure) {
-      t.text += " " + in[i + 1].text + " " + in[i + 2].text;
-      i += 2;
-    }
-    out.push_back(std::move(t));
+    if (gap) out += ' ';
+    gap = false;
+    out += c;
   }
   return out;
 }
 
-// The cells of one printed text.
-std::vector<Cell> cellsOf(const std::string& text) {
-  std::vector<Cell> cells;
-  const std::vector<Token> tokens = figures(words(text));
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    const Token& t = tokens[i];
-    const bool newCell = i == 0 || t.gap >= 2 || t.figure;
-    if (newCell) {
-      cells.push_back({t.text, t.figure});
-    } else {
-      cells.back().text += " " + t.text;
-    }
-  }
-  // "0.500  Years remaining life": the value printed before its label.
-  if (cells.size() == 2 && cells[0].value && !cells[1].value) std::swap(cells[0], cells[1]);
-  return cells;
-}
-
-void appendLine(std::string& out, const std::vector<Cell>& cells, std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to; ++i) {
-    if (i > from) out += '\t';
-    out += cells[i].text;
-  }
-  out += '\n';
-}
-
-void appendCells(std::string& out, std::vector<Cell> cells) {
-  if (cells.empty()) return;
-  if (cells.size() >= 2 && cells[0].value && !cells[1].value) std::swap(cells[0], cells[1]);
-  bool anyValue = false, valuesSideBySide = false;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    anyValue = anyValue || cells[i].value;
-    valuesSideBySide = valuesSideBySide || (i > 0 && cells[i].value && cells[i - 1].value);
-  }
-  if (!anyValue || valuesSideBySide) {
-    appendLine(out, cells, 0, cells.size());
-    return;
-  }
-  for (std::size_t i = 0; i < cells.size();) {
-    const std::size_t n = i + 1 < cells.size() && cells[i + 1].value ? 2 : 1;
-    appendLine(out, cells, i, i + n);
-    i += n;
+// A table header's column names, written as one text: the names stand two or more
+// blanks apart ("Underlying    Combination      Net").
+void appendColumns(Line& cells, const std::string& words) {
+  std::size_t at = 0;
+  while (at < words.size()) {
+    std::size_t end = words.find("  ", at);
+    if (end == std::string::npos) end = words.size();
+    std::string name = cellText(words.substr(at, end - at));
+    if (!name.empty()) cells.push_back(std::move(name));
+    at = end + 2;
   }
 }
 
-// A table row: its figures, without blanks, one a cell.
-void appendTableRow(std::string& out, const PrintRow& row) {
-  std::vector<Cell> line;
-  for (const PrintField& field : row.fields)
-    for (const PrintText& t : field.texts)
-      for (const PrintPiece& p : t.pieces) {
-        if (!p.figure) continue;
-        std::string figure = printedFigure(*p.figure);
-        figure.erase(0, figure.find_first_not_of(' '));
-        line.push_back({std::move(figure), true});
+// The figure alone, to its decimals (never cut to the page's width), with the desktop's
+// decimal separator and no separator of thousands.
+std::string number(const PrintedFigure& f, const std::string& decimalPoint) {
+  std::string t = bareFixed(f.value, f.decimals);
+  if (const std::size_t dot = t.find('.'); dot != std::string::npos) t.replace(dot, 1, decimalPoint);
+  return t;
+}
+
+// The label naming the unit of its figures, before a closing colon: "Life (Years):",
+// "Interest rate (%):". A label that names it already ("Premium/discount in %:") stays.
+std::string labelWithUnit(std::string label, const std::string& unit) {
+  if (label.empty() || unit.empty() || label.find(unit) != std::string::npos) return label;
+  const bool colon = label.back() == ':';
+  if (colon) label.pop_back();
+  while (!label.empty() && label.back() == ' ') label.pop_back();
+  label += (label.empty() ? "(" : " (") + unit + ")";
+  if (colon) label += ':';
+  return label;
+}
+
+// A field as its label (words of the label, with the unit) and the cells that follow it:
+// the figures and the words of their own, in the order printed.
+struct FieldCells {
+  std::string label;
+  Line cells;
+};
+
+FieldCells cellsOf(const PrintField& field, const std::string& decimalPoint) {
+  FieldCells out;
+  std::string label, unit;
+  for (const PrintText& t : field.texts) {
+    for (const PrintPiece& p : t.pieces) {
+      if (p.figure) {
+        out.cells.push_back(number(*p.figure, decimalPoint));
+        if (unit.empty()) unit = cellText(p.figure->unit);
+        continue;
       }
-  if (!line.empty()) appendLine(out, line, 0, line.size());
-}
-
-// A row of labels and values: the cells of each text as the page shows them, so that a
-// name with figures or two blanks in it, or a figure that fills its width and so touches
-// its label, is cut as it reads.
-void appendFieldsRow(std::string& out, const PrintRow& row) {
-  std::vector<Cell> line;
-  for (const PrintField& field : row.fields) {
-    for (const PrintText& t : field.texts) {
-      std::vector<Cell> cells = cellsOf(printedText(t));
-      line.insert(line.end(), cells.begin(), cells.end());
+      switch (p.copied) {
+        case Copied::label: label += ' ' + p.words; break;
+        case Copied::cell:
+          if (std::string cell = cellText(p.words); !cell.empty()) out.cells.push_back(std::move(cell));
+          break;
+        case Copied::columns: appendColumns(out.cells, p.words); break;
+        case Copied::pageOnly: break;
+      }
     }
   }
-  appendCells(out, std::move(line));
+  out.label = labelWithUnit(cellText(label), unit);
+  return out;
 }
+
+void append(Line& line, Line cells) { line.insert(line.end(), cells.begin(), cells.end()); }
 
 }  // namespace
 
-std::string clipboardText(const PrintRows& rows) {
-  std::string out;
+std::string clipboardText(const PrintRows& rows, const std::string& decimalPoint) {
+  std::vector<Line> lines;
+  // Whether a field without a label goes on the last line: after a row of labels and
+  // values, so that break-evens printed two to a line stay on the line of their label.
+  bool goesOn = false;
   for (const PrintRow& row : rows.rows()) {
     switch (row.kind) {
       case RowKind::rule: break;
-      case RowKind::tableRow: appendTableRow(out, row); break;
+      case RowKind::tableRow:
+      case RowKind::tableHeader: {
+        Line line;
+        for (const PrintField& field : row.fields) {
+          FieldCells f = cellsOf(field, decimalPoint);
+          if (!f.label.empty()) line.push_back(std::move(f.label));
+          append(line, std::move(f.cells));
+        }
+        if (!line.empty()) lines.push_back(std::move(line));
+        goesOn = false;
+        break;
+      }
       case RowKind::fields:
-      case RowKind::tableHeader: appendFieldsRow(out, row); break;
+        for (const PrintField& field : row.fields) {
+          FieldCells f = cellsOf(field, decimalPoint);
+          if (!f.label.empty()) {
+            lines.push_back({std::move(f.label)});
+          } else if (f.cells.empty()) {
+            continue;
+          } else if (!goesOn || lines.empty()) {
+            lines.emplace_back();
+          }
+          append(lines.back(), std::move(f.cells));
+          goesOn = true;
+        }
+        break;
     }
+  }
+  std::string out;
+  for (const Line& line : lines) {
+    for (std::size_t i = 0; i < line.size(); ++i) out += (i > 0 ? "\t" : "") + line[i];
+    out += '\n';
   }
   return out;
 }
 
 std::string clipboardText(const AppState& s, const PrintSource& source) {
-  return source.rows ? clipboardText(source.rows(s)) : std::string();
+  return source.rows ? clipboardText(source.rows(s), s.platform.decimalPoint()) : std::string();
 }
 
 }  // namespace qv

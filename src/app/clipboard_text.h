@@ -1,6 +1,6 @@
 // The active screen's detailed table as plain text for the clipboard, written from the
-// rows of its printout: one line per printed row, cells apart by tabs, so that a paste
-// into a spreadsheet gives cells and a paste into an editor gives readable text.
+// rows of its printout so that a spreadsheet reads every figure as a number: lines of
+// cells apart by tabs, one number a cell, with the desktop's decimal separator.
 #pragma once
 
 #include <string>
@@ -10,18 +10,20 @@
 
 namespace qv {
 
-// The rows as text, lines ending in "\n"; rules and rows without text are left out. A
-// table row is one line of its figures, one a cell. Each text of any other row is cut
-// into cells as it reads on the page: a figure (a number with its "%" or unit word, a
-// date "15. Dec 2026", a strike with its ratio "1000.0 - 1.00"; "10/" of units over cash
-// loses its slash) apart from the words before it, and words apart where the text leaves
-// two or more blanks. A row that holds figures but never two side by side is made of
-// labels and their values: it becomes one "label<TAB>value" line per pair (a value
-// printed before its label comes after it), and a label without a value stands on its
-// own line. A table header (no figure) and a row with figures side by side stay whole.
-std::string clipboardText(const PrintRows& rows);
+// The rows as text, lines ending in "\n"; rules and rows without text are left out.
+// - A table header is one line of its column names, a table row one line of its figures.
+// - In any other row each field with a label starts a line: the label, with the unit of
+//   its figures in brackets before a closing colon ("Life (Years):"), then the field's
+//   figures and its words of their own (a date, "or more", "to") a cell each, in the
+//   order printed; the page-only words between figures ("1000.0 - 1.00") are left out.
+//   A field without a label goes on at the end of the line before it (break-evens
+//   printed two to a line after their label).
+// - A figure is written alone, to its decimals, with decimalPoint for the point and no
+//   separator of thousands; tabs and line breaks inside words become blanks.
+std::string clipboardText(const PrintRows& rows, const std::string& decimalPoint);
 
-// The source's rows as clipboardText; "" when the source has no printout.
+// The source's rows as clipboardText with the platform's decimal point; "" when the
+// source has no printout.
 std::string clipboardText(const AppState& s, const PrintSource& source);
 
 }  // namespace qv

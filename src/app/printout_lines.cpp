@@ -13,8 +13,7 @@ void printRule(PrintRows& rows, int y) { rows.rule(printLeftLabel, y, 139); }
 
 void printHeading(PrintRows& rows, const PrintWords& w, const std::string& kind, const std::string& name) {
   rows.row(100);
-  rows.label(printLeftLabel, kind + ": " + name);
-  rows.label(printRightLabel, dateText(w.today));
+  rows.field(printLeftLabel, kind + ": " + name, printRightLabel, dateText(w.today));
   printRule(rows, 150);
 }
 

@@ -38,7 +38,9 @@ int PrintRows::keepOnPage(int y, int height) {
 
 void PrintRows::label(int x, std::string text) { this->text(x, {words(std::move(text))}); }
 
-void PrintRows::figure(int x, const PrintedFigure& f) { rows_.back().fields.push_back({{{x, {{{}, f}}}}}); }
+void PrintRows::figure(int x, const PrintedFigure& f) {
+  rows_.back().fields.push_back({{{x, {{{}, f, Copied::cell}}}}});
+}
 
 namespace {
 
@@ -51,11 +53,11 @@ PrintField twoTexts(PrintText label, PrintText value) {
 }  // namespace
 
 void PrintRows::field(int labelX, std::string label, int figureX, const PrintedFigure& f) {
-  rows_.back().fields.push_back(twoTexts({labelX, {words(std::move(label))}}, {figureX, {{{}, f}}}));
+  rows_.back().fields.push_back(twoTexts({labelX, {words(std::move(label))}}, {figureX, {{{}, f, Copied::cell}}}));
 }
 
 void PrintRows::field(int labelX, std::string label, int valueX, std::string value) {
-  rows_.back().fields.push_back(twoTexts({labelX, {words(std::move(label))}}, {valueX, {words(std::move(value))}}));
+  rows_.back().fields.push_back(twoTexts({labelX, {words(std::move(label))}}, {valueX, {cellWords(std::move(value))}}));
 }
 
 void PrintRows::text(int x, std::vector<PrintPiece> pieces) {
@@ -77,6 +79,11 @@ std::string fittedRule(const PrintJob& page, int x, std::string line) {
 }
 
 }  // namespace
+
+void PrintRows::alsoText(int x, std::vector<PrintPiece> pieces) {
+  if (rows_.back().fields.empty()) rows_.back().fields.emplace_back();
+  rows_.back().fields.back().texts.push_back({x, std::move(pieces)});
+}
 
 void putRows(PrintJob& page, const PrintRows& rows) {
   for (const PrintRow& row : rows.rows()) {

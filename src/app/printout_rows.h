@@ -2,7 +2,9 @@
 // fields (a label with its figures), each field of one or more texts at their x, each
 // text of pieces (words, or a figure kept as its number, width, decimals and unit). The
 // screens build the rows from their records; putRows puts them on the page and
-// clipboardText (app/clipboard_text.h) writes the clipboard's text from the same rows.
+// clipboardText (app/clipboard_text.h) writes the clipboard's text from the same rows,
+// where each piece of words says what it is there: part of its field's label, a cell of
+// its own, or a page-only separator.
 #pragma once
 
 #include <cstdint>
@@ -25,10 +27,20 @@ struct PrintedFigure {
   int unitGap = 0;
 };
 
+// What words are in the clipboard's text; the page prints them all alike.
+enum class Copied : std::uint8_t {
+  label,    // part of the label of their field
+  cell,     // a cell of their own: a date, "or more" after a figure
+  columns,  // a table header written as one text: a cell per column name, the names
+            // apart by two or more blanks
+  pageOnly, // not copied: the blanks, "/" or "-" that part figures on the page
+};
+
 // Words, or a figure.
 struct PrintPiece {
   std::string words;
   std::optional<PrintedFigure> figure;
+  Copied copied = Copied::label;
 };
 
 // One text on the page: its pieces one after the other from x on.
@@ -76,12 +88,14 @@ class PrintRows {
   int keepOnPage(int y, int height);
 
   // Fields of the last row: a label alone, a label and a figure in texts of their own,
-  // a text of pieces.
+  // a label and a value of words (a date, a cell in the clipboard's text), a text of
+  // pieces; alsoText adds a text to the last field, another part of the same field.
   void label(int x, std::string text);
   void figure(int x, const PrintedFigure& f);
   void field(int labelX, std::string label, int figureX, const PrintedFigure& f);
   void field(int labelX, std::string label, int valueX, std::string value);
   void text(int x, std::vector<PrintPiece> pieces);
+  void alsoText(int x, std::vector<PrintPiece> pieces);
 
   const std::vector<PrintRow>& rows() const { return rows_; }
 
@@ -90,10 +104,14 @@ class PrintRows {
   bool pageBreakPending_ = false;
 };
 
-// Pieces for PrintRows::text.
-inline PrintPiece words(std::string text) { return {std::move(text), std::nullopt}; }
+// Pieces for PrintRows::text: words of the label, words that are a value of their own,
+// words only the page shows, a table header's column names in one text.
+inline PrintPiece words(std::string text) { return {std::move(text), std::nullopt, Copied::label}; }
+inline PrintPiece cellWords(std::string text) { return {std::move(text), std::nullopt, Copied::cell}; }
+inline PrintPiece pageWords(std::string text) { return {std::move(text), std::nullopt, Copied::pageOnly}; }
+inline PrintPiece columnWords(std::string text) { return {std::move(text), std::nullopt, Copied::columns}; }
 inline PrintPiece figure(double value, int width, int decimals, std::string unit = {}, int unitGap = 0) {
-  return {{}, PrintedFigure{value, width, decimals, std::move(unit), unitGap}};
+  return {{}, PrintedFigure{value, width, decimals, std::move(unit), unitGap}, Copied::cell};
 }
 // A figure with its unit one blank after it, as most values print: "6.0 %".
 inline PrintedFigure fixed(double value, int width, int decimals, std::string unit = {}, int unitGap = 1) {

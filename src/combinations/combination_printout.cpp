@@ -34,7 +34,7 @@ void tableLine(PrintRows& rows, int y) { rows.rule(countColumn, y, 120); }
 
 // Units held and the position's cash flow: "n/c".
 std::vector<PrintPiece> positionLine(double units, double cash) {
-  return {figure(units, 6, 0), words("/"), figure(cash, 10, 0)};
+  return {figure(units, 6, 0), pageWords("/"), figure(cash, 10, 0)};
 }
 
 // From y on: a rule, the break-evens of the last valuation two to a line (a stretch of
@@ -50,7 +50,7 @@ void printBreakevens(PrintRows& rows, const PrintWords& text, const CombinationB
   y += 60;
   rows.row(y);
   rows.label(countColumn, text(breakEven));
-  if (b.count == 0) rows.label(breakevenColumns[0], text(none));
+  if (b.count == 0) rows.text(breakevenColumns[0], {cellWords(text(none))});
   int cell = 0;
   auto next = [&](std::vector<PrintPiece> entry) {
     if (cell == 2) {
@@ -64,23 +64,23 @@ void printBreakevens(PrintRows& rows, const PrintWords& text, const CombinationB
     if (span.to == span.from) {
       next({figure(span.from, 11, 1)});
     } else {
-      next({figure(span.from, 11, 1), words(" " + text(to) + " "), figure(span.to, 0, 1)});
+      next({figure(span.from, 11, 1), cellWords(" " + text(to) + " "), figure(span.to, 0, 1)});
     }
   }
-  if (b.more) next({words(text(andMore))});
+  if (b.more) next({cellWords(text(andMore))});
 
   const auto extreme = [&](Combination label, const CombinationExtreme& e, Combination beyond) {
     y += 60;
     rows.row(y);
     rows.label(countColumn, text(label));
     if (!e.exists) {
-      rows.label(extremeNetColumn, text(none));
+      rows.text(extremeNetColumn, {cellWords(text(none))});
       return;
     }
     const std::string beyondText = e.openEnded ? " " + text(beyond) : "";
     const std::string aboveText = e.openEnded ? " " + text(andAbove) : "";
-    rows.text(extremeNetColumn, {figure(e.net, 11, 1), words(beyondText)});
-    rows.text(extremePriceColumn, {words(text(at) + " "), figure(e.price, 0, 1), words(aboveText)});
+    rows.text(extremeNetColumn, {figure(e.net, 11, 1), cellWords(beyondText)});
+    rows.text(extremePriceColumn, {words(text(at) + " "), figure(e.price, 0, 1), cellWords(aboveText)});
   };
   extreme(largestProfit, b.profit, orMore);
   extreme(largestLoss, b.loss, orWorse);
@@ -100,22 +100,22 @@ PrintRows combinationRows(const CombinationPrintInputs& in, const PrintWords& te
   PrintRows rows;
   const CombinationRecord& c = in.combination;
   const bool actual = in.actual;
-  auto maturity = [&](int day, int month, int year) {
-    return text(Combination::maturity) + printedDate(text, day, month, year);
+  auto maturity = [&](int day, int month, int year) -> std::vector<PrintPiece> {
+    return {words(text(Combination::maturity)), cellWords(printedDate(text, day, month, year))};
   };
 
   // Heading.
   rows.row(100);
   rows.label(countColumn, text(Combination::numberOrAmount));
-  rows.label(1200, text(actual ? Combination::actualCombination : Combination::finalCombination) + "  " +
-                       dateText(text.today));
+  rows.text(1200, {words(text(actual ? Combination::actualCombination : Combination::finalCombination)),
+                   pageWords("  "), cellWords(dateText(text.today))});
   longLine(rows, 150);
 
   // Shares, always.
   const OptionRecord& first = in.options[0];
   rows.row(200);
   rows.text(countColumn, positionLine(c.shareCount, c.shareCash));
-  rows.text(detailColumn, {words(text(Warrant::underlying)), figure(first.underlyingPrice, 7, 1)});
+  rows.alsoText(detailColumn, {words(text(Warrant::underlying)), figure(first.underlyingPrice, 7, 1)});
   rows.field(rightColumn, text(Warrant::dividend), dividendColumn, fixed(first.dividend, 7, 2));
   longLine(rows, 250);
   int y = 300;
@@ -126,11 +126,11 @@ PrintRows combinationRows(const CombinationPrintInputs& in, const PrintWords& te
     const OptionRecord& o = in.options[j];
     rows.row(y);
     rows.text(countColumn, positionLine(c.optionCount[j], c.optionCash[j]));
-    rows.text(detailColumn, {words(text(optionTypeText(o.optionType)) + ":" + o.securityName),
+    rows.alsoText(detailColumn, {words(text(optionTypeText(o.optionType)) + ":" + o.securityName),
                              figure(o.warrantPrice, 7, 1)});
-    rows.label(rightColumn, maturity(o.maturityDay, o.maturityMonth, o.maturityYear));
+    rows.text(rightColumn, maturity(o.maturityDay, o.maturityMonth, o.maturityYear));
     rows.row(y + 60);
-    rows.text(detailColumn, {words(text(Combination::strike)), figure(o.strikePrice, 7, 1), words(" -"),
+    rows.text(detailColumn, {words(text(Combination::strike)), figure(o.strikePrice, 7, 1), pageWords(" -"),
                              figure(o.assetsPerWarrant, 6, 2)});
     rows.text(rightColumn, {words(text(General::option)), figure(o.impliedVolatility, 9, 0, "%", 1)});
     blockLine(rows, y + 110);
@@ -144,8 +144,8 @@ PrintRows combinationRows(const CombinationPrintInputs& in, const PrintWords& te
       const FutureRecord& f = in.futures[k];
       rows.row(y);
       rows.text(countColumn, positionLine(c.futureCount[k], c.futureCash[k]));
-      rows.text(detailColumn, {words("Future:" + f.securityName), figure(f.futurePrice, 7, 1)});
-      rows.label(rightColumn, maturity(f.maturityDay, f.maturityMonth, f.maturityYear));
+      rows.alsoText(detailColumn, {words("Future:" + f.securityName), figure(f.futurePrice, 7, 1)});
+      rows.text(rightColumn, maturity(f.maturityDay, f.maturityMonth, f.maturityYear));
       blockLine(rows, y + 50);
       y += 100;
     }
@@ -154,8 +154,8 @@ PrintRows combinationRows(const CombinationPrintInputs& in, const PrintWords& te
       const BondRecord& bond = in.bonds[b];
       rows.row(y);
       rows.text(countColumn, positionLine(c.bondAmount[b], c.bondCash[b]));
-      rows.text(detailColumn, {words(text(Bond::bond) + ": " + bond.securityName), figure(bond.bondPrice, 10, 2)});
-      rows.label(rightColumn, maturity(bond.maturityDay, bond.maturityMonth, bond.maturityYear));
+      rows.alsoText(detailColumn, {words(text(Bond::bond) + ": " + bond.securityName), figure(bond.bondPrice, 10, 2)});
+      rows.text(rightColumn, maturity(bond.maturityDay, bond.maturityMonth, bond.maturityYear));
       longLine(rows, y + 50);
       y += 100;
     }
@@ -190,7 +190,7 @@ PrintRows combinationRows(const CombinationPrintInputs& in, const PrintWords& te
 
   // The value table, highest price first, around today's price of the underlying.
   rows.row(y + 50, RowKind::tableHeader);
-  rows.label(countColumn, text(Combination::tableHeader));
+  rows.text(countColumn, {columnWords(text(Combination::tableHeader))});
   tableLine(rows, y + 100);
   y += 150;
   const int step = std::max<int>(c.priceStep, 1);

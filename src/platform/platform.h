@@ -126,6 +126,9 @@ class Platform {
   // content with two forms, an image and plain text; false when the clipboard cannot be
   // opened.
   virtual bool putClipboard(const QImage& picture, const std::string& text) = 0;
+  // The desktop's decimal separator, for the numbers of text other programs read (the
+  // clipboard's): "," under German or French settings, "." under English or C.
+  virtual std::string decimalPoint() = 0;
 };
 
 }  // namespace qv

@@ -15,6 +15,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -532,5 +533,9 @@ bool QtPlatform::putClipboard(const QImage& picture, const std::string& text) {
   const QMimeData* held = clipboard->mimeData(QClipboard::Clipboard);
   return held && held->hasImage() && (text.empty() || held->hasText());
 }
+
+std::string QtPlatform::decimalPoint() { return systemDecimalPoint(); }
+
+std::string systemDecimalPoint() { return QLocale::system().decimalPoint().toStdString(); }
 
 }  // namespace qv

@@ -105,6 +105,7 @@ class QtPlatform final : public Platform {
   std::unique_ptr<PrintJob> printDialog() override;
   std::optional<PrinterFont> printerFontDialog(PrintJob& job, const PrinterFont& current) override;
   bool putClipboard(const QImage& picture, const std::string& text) override;
+  std::string decimalPoint() override;
 
   // The window, for tests that deliver events to it.
   QWidget& window();
@@ -141,5 +142,9 @@ class QtPlatform final : public Platform {
   std::string title_ = "Quorvane";
   QString fileFolder_;  // folder of the last file chosen; empty until then
 };
+
+// QLocale::system()'s decimal separator: what the desktop's settings (LC_ALL, LC_NUMERIC,
+// LANG) give; needs no application object.
+std::string systemDecimalPoint();
 
 }  // namespace qv

@@ -84,6 +84,8 @@ class ScriptedPlatform final : public Platform {
   // to path + ".txt".
   void setClipboardPath(std::string path) { clipboardPath_ = std::move(path); }
   void setClipboardAvailable(bool available) { clipboardAvailable_ = available; }
+  // The desktop's decimal separator; "." until set.
+  void setDecimalPoint(std::string point) { decimalPoint_ = std::move(point); }
   void setNow(const DateTime& t) { now_ = t; }
   void setScreen(int w, int h) { screen_ = Rect::fromSize(0, 0, w, h); }
   // Makes the next started print job fail to start.
@@ -124,6 +126,7 @@ class ScriptedPlatform final : public Platform {
   std::unique_ptr<PrintJob> printDialog() override;
   std::optional<PrinterFont> printerFontDialog(PrintJob& job, const PrinterFont& current) override;
   bool putClipboard(const QImage& picture, const std::string& text) override;
+  std::string decimalPoint() override { return decimalPoint_; }
 
   // Used by the recorded print job.
   void finishPage(PrintedPage page, const std::string& path);
@@ -143,6 +146,7 @@ class ScriptedPlatform final : public Platform {
   std::deque<Queued<std::optional<PrinterFont>>> printFonts_;
   std::uint64_t freeSpace_ = 1ull << 40;
   std::uint64_t freeMemory_ = 1ull << 32;
+  std::string decimalPoint_ = ".";
   std::string clipboardPath_;
   bool clipboardAvailable_ = true;
   DateTime now_{2026, 6, 15, 12, 0, 0};

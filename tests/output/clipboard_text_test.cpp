@@ -1,13 +1,15 @@
-// The text PRINT's clipboard choice puts beside the picture: how rows of printed texts
-// become lines of cells, and the whole text of each of the four modules' worked examples
-// copied in English and German.
+// The text PRINT's clipboard choice puts beside the picture: how printout rows become
+// lines of cells a spreadsheet reads as numbers, and the whole text of each of the four
+// modules' worked examples copied in English and German.
 #include "app/clipboard_text.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,29 +18,10 @@
 #include "bonds/bond_inputs.h"
 #include "combinations/combination_view_fixture.h"
 #include "futures/future_inputs.h"
-#include "support/page_text.h"
+#include "platform/qt_platform.h"
 
 namespace qv {
 namespace {
-
-using test::PagePlacement;
-
-// Rows of label texts from texts placed on a page: the texts sharing a y make a row, in x
-// order; rules are rows of their own.
-PrintRows rowsOf(std::vector<PagePlacement> page) {
-  std::stable_sort(page.begin(), page.end(), [](const PagePlacement& a, const PagePlacement& b) {
-    return a.y != b.y ? a.y < b.y : a.x < b.x;
-  });
-  PrintRows rows;
-  for (std::size_t i = 0; i < page.size(); ++i) {
-    if (i == 0 || page[i].y != page[i - 1].y) rows.row(page[i].y);
-    if (page[i].text.find_first_not_of("-= ") == std::string::npos) continue;
-    rows.label(page[i].x, page[i].text);
-  }
-  return rows;
-}
-
-std::string textOf(const std::vector<PagePlacement>& page) { return clipboardText(rowsOf(page)); }
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -47,66 +30,134 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-// How rows of texts become lines: pairs of label and value one a line (the left pair before the
-// right one), a value printed before its label after it, the label of a block on its own
-// line, rules left out, table header and rows whole, "label: value" in one text cut in two,
-// a units/cash pair, a date kept whole, a strike with its ratio; a block after the table.
-TEST(ClipboardLines, LinesOfCells) {
-  const std::vector<PagePlacement> page = {
-      {1350, 100, "15.06.2026"},
-      {200, 100, "Call: ACME"},
-      {200, 150, std::string(139, '-')},
-      {200, 200, "Underlying:"}, {700, 200, " 1000.0"}, {1350, 200, "Dividend:"}, {1900, 200, "    0.00"},
-      {200, 260, "Maturity date:"}, {700, 260, "   15. Dec  2026"},
-      {200, 320, "Expenses:"}, {500, 320, "  0.5 %"}, {850, 320, "Fixed:     10"},
-      {200, 380, "    10/      -400"}, {900, 380, "Call:ACME   40.0"},
-      {900, 440, "Strike: 1000.0 -  1.00"}, {1800, 440, "Option:        6 %"},
-      {408, 500, "   -100400.0"}, {900, 500, "Total cash investment:"},
-      {200, 560, "Underlying    Combination      Net"},
-      {200, 610, std::string(120, '=')},
-      {200, 660, "1150.0"}, {600, 660, "  116500.0"}, {1000, 660, "    15100.0"},
-      {200, 720, " 850.0"}, {600, 720, "   85000.0"}, {1000, 720, "   -16400.0"},
-      {200, 800, "Basis of calculation:"}, {1000, 800, "   0.500  Years remaining life"},
-      {1000, 860, "   6   %  Option"},
-      {200, 920, "Break-even:"}, {700, 920, "  1039.5"},
-      {200, 980, "Tab\tin a name:"}, {700, 980, "  -3"},
-      {200, 1040, "   "},
-  };
-  EXPECT_EQ(textOf(page),
-            "Call: ACME\t15.06.2026\n"
-            "Underlying:\t1000.0\n"
-            "Dividend:\t0.00\n"
-            "Maturity date:\t15. Dec 2026\n"
-            "Expenses:\t0.5 %\n"
-            "Fixed:\t10\n"
-            "10\t-400\tCall:ACME\t40.0\n"
-            "Strike:\t1000.0 - 1.00\n"
-            "Option:\t6 %\n"
-            "Total cash investment:\t-100400.0\n"
-            "Underlying\tCombination\tNet\n"
-            "1150.0\t116500.0\t15100.0\n"
-            "850.0\t85000.0\t-16400.0\n"
-            "Basis of calculation:\n"
-            "Years remaining life\t0.500\n"
-            "Option\t6 %\n"
-            "Break-even:\t1039.5\n"
-            "Tab in a name:\t-3\n");
-  EXPECT_EQ(textOf({}), "");
+// The text with every "." made the given separator: the figures of table rows, which hold
+// no other points.
+std::string withPoint(std::string text, char point) {
+  for (char& c : text)
+    if (c == '.') c = point;
+  return text;
 }
 
-// Texts made of the characters the rules look at, in any order: no empty line or cell,
-// no tab or line break of the page's own inside a cell (run under the sanitizers too).
-TEST(ClipboardLines, AnyTextGivesWholeCells) {
+// Rows as the printouts build them, one of each kind of field: a title with a date, a
+// label with its figure, a unit that goes into the label (with and without a closing
+// colon, and a label that names it already), a date, units over cash before a position's
+// label, a strike with its ratio, a figure wider than its room, a label without a value,
+// a table header written as one text and as labels, table rows, break-evens two to a
+// printed line, "0.0 to 2000.0", an extreme "or more" and its price "and above", a value
+// printed before its label, a name with a tab. The same rows under "." and ",".
+PrintRows sampleRows() {
+  PrintRows rows;
+  rows.row(100);
+  rows.field(200, "Call: ACME", 1350, "15.06.2026");
+  rows.rule(200, 150, 139);
+  rows.row(200);
+  rows.field(200, "Underlying:", 700, fixed(1000, 7, 1));
+  rows.field(1350, "Interest rate:", 1900, fixed(7, 7, 1, "%"));
+  rows.row(260);
+  rows.field(200, "Life:", 700, fixed(0.5, 10, 3, " Years", 0));
+  rows.field(1350, "Premium/discount in %:", 1900, fixed(-3, 5, 0, "%", 3));
+  rows.row(320);
+  rows.field(200, "Maturity date:", 700, "   15. Dec  2026");
+  rows.row(380);
+  rows.text(200, {figure(-250, 6, 0), pageWords("/"), figure(10000, 10, 0)});
+  rows.alsoText(900, {words("Call:AC\tME"), figure(40, 7, 1)});
+  rows.text(1800, {words("Option"), figure(6, 9, 0, "%", 1)});
+  rows.row(440);
+  rows.text(900, {words("Strike:"), figure(1000, 7, 1), pageWords(" -"), figure(1, 6, 2)});
+  rows.field(1800, "Gearing:", 2100, fixed(123456.789, 6, 2));
+  rows.row(500);
+  rows.label(200, "Actual values:");
+  rows.row(560, RowKind::tableHeader);
+  rows.text(200, {columnWords("Underlying    Combination      Net")});
+  rows.row(620, RowKind::tableHeader);
+  rows.label(200, "Underlying:");
+  rows.label(700, "Warrant:");
+  rows.row(680, RowKind::tableRow);
+  rows.figure(200, fixed(1150, 6, 1));
+  rows.figure(600, fixed(-16400.44, 10, 1));
+  rows.row(740);
+  rows.label(200, "Break-even:");
+  rows.text(900, {figure(900, 11, 1)});
+  rows.text(1650, {figure(0, 11, 1), cellWords(" to "), figure(2000, 0, 1)});
+  rows.row(800);
+  rows.text(900, {figure(1066.66, 11, 1)});
+  rows.text(1650, {cellWords("and more")});
+  rows.row(860);
+  rows.label(200, "Largest profit:");
+  rows.text(900, {figure(109600, 11, 1), cellWords(" or more")});
+  rows.text(1650, {words("at "), figure(2000, 0, 1), cellWords(" and above")});
+  rows.row(920);
+  rows.label(200, "Basis of calculation:");
+  rows.text(1000, {figure(7, 6, 1, "%", 1), words("  Marked interest rate")});
+  return rows;
+}
+
+TEST(ClipboardLines, OneNumberACellEachLineFromItsLabel) {
+  const std::string expected =
+      "Call: ACME\t15.06.2026\n"
+      "Underlying:\t1000.0\n"
+      "Interest rate (%):\t7.0\n"
+      "Life (Years):\t0.500\n"
+      "Premium/discount in %:\t-3\n"
+      "Maturity date:\t15. Dec 2026\n"
+      "Call:AC ME\t-250\t10000\t40.0\n"
+      "Option (%)\t6\n"
+      "Strike:\t1000.0\t1.00\n"
+      "Gearing:\t123456.79\n"
+      "Actual values:\n"
+      "Underlying\tCombination\tNet\n"
+      "Underlying:\tWarrant:\n"
+      "1150.0\t-16400.4\n"
+      "Break-even:\t900.0\t0.0\tto\t2000.0\t1066.7\tand more\n"
+      "Largest profit:\t109600.0\tor more\n"
+      "at\t2000.0\tand above\n"
+      "Basis of calculation:\n"
+      "Marked interest rate (%)\t7.0\n";
+  EXPECT_EQ(clipboardText(sampleRows(), "."), expected);
+  // Under a comma only the figures change; the date and the words keep their points.
+  std::string comma;
+  for (const std::string& line : linesOf(expected)) {
+    std::istringstream cells(line);
+    std::string sep;
+    for (std::string cell; std::getline(cells, cell, '\t'); sep = "\t")
+      comma += sep + (std::regex_match(cell, std::regex("-?[0-9]+\\.[0-9]+")) ? withPoint(cell, ',') : cell);
+    comma += '\n';
+  }
+  EXPECT_NE(comma, expected);
+  EXPECT_EQ(clipboardText(sampleRows(), ","), comma);
+  EXPECT_EQ(clipboardText(PrintRows{}, "."), "");
+}
+
+// Rows of random pieces, words of any role and figures of any size: no empty line or
+// cell, no tab or line break of the words inside a cell (run under the sanitizers too).
+TEST(ClipboardLines, AnyRowsGiveWholeCells) {
   const std::string alphabet = " -=%/.:#09aZ\t\n";
   std::mt19937 random(12345);
+  const auto draw = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   for (int round = 0; round < 2000; ++round) {
-    std::vector<PagePlacement> page;
-    for (int i = 0; i < 6; ++i) {
-      std::string text(random() % 12, ' ');
-      for (char& c : text) c = alphabet[random() % alphabet.size()];
-      page.push_back({static_cast<int>(random() % 3) * 500, static_cast<int>(random() % 3) * 60, text});
+    PrintRows rows;
+    for (int r = 0; r < 4; ++r) {
+      rows.row(r * 60, static_cast<RowKind>(draw(4)));
+      for (int t = 0; t < 3; ++t) {
+        std::vector<PrintPiece> pieces;
+        for (int i = draw(4); i > 0; --i) {
+          if (draw(3) == 0) {
+            pieces.push_back(figure((static_cast<double>(random()) - 2e9) / 1e3, draw(12), draw(4),
+                                    draw(2) ? "%" : std::string(draw(3), ' ')));
+            continue;
+          }
+          std::string text(static_cast<std::size_t>(draw(12)), ' ');
+          for (char& c : text) c = alphabet[random() % alphabet.size()];
+          pieces.push_back({text, std::nullopt, static_cast<Copied>(draw(4))});
+        }
+        if (draw(2)) {
+          rows.text(t * 500, std::move(pieces));
+        } else {
+          rows.alsoText(t * 500, std::move(pieces));
+        }
+      }
     }
-    const std::string out = textOf(page);
+    const std::string out = clipboardText(rows, draw(2) ? "," : ".");
     ASSERT_TRUE(out.empty() || out.back() == '\n');
     ASSERT_EQ(out.find("\n\n"), std::string::npos) << out;
     for (const std::string& line : linesOf(out)) {
@@ -114,6 +165,9 @@ TEST(ClipboardLines, AnyTextGivesWholeCells) {
       ASSERT_NE(line.front(), '\t') << line;
       ASSERT_NE(line.back(), '\t') << line;
       ASSERT_EQ(line.find("\t\t"), std::string::npos) << line;
+      ASSERT_EQ(line.find('\r'), std::string::npos) << line;
+      ASSERT_NE(line.front(), ' ') << line;
+      ASSERT_EQ(line.find(" \t"), std::string::npos) << line;
     }
   }
 }
@@ -131,6 +185,44 @@ class ClipboardText : public test::CombinationView {
   void language(int n) {
     s->language = static_cast<Language>(n);
     loadLanguage(s->texts, s->language, s->versionStamp);
+  }
+
+  // The worked example of the warrant (0), future (1), bond (2) and combination (3)
+  // screens, valued.
+  void workedExample(int n) {
+    const std::function<void()> setups[] = {
+        [this] {
+          s->activeModule = Module::warrant;
+          option0().maturityMonth = 12;
+          option0().securityName = "ACME";
+          computeActualValues(*s);
+        },
+        [this] {
+          s->activeModule = Module::future;
+          FutureRecord& f = s->futureSlots[s->currentFutureSlot];
+          f.maturityMonth = 12;
+          f.securityName = "DAX";
+          f.expensesPercent = 0.5;
+          f.expensesFixed = 10;
+          f.expensesMinimum = 30;
+          futureGo(*s);
+        },
+        [this] {
+          s->activeModule = Module::bond;
+          BondRecord& b = s->bondSlots[s->currentBondSlot];
+          b.couponPerYear = 7;
+          b.maturityYear = 2036;
+          b.marketRate = 0.0725;
+          b.securityName = "BUND36";
+          bondActualGo(*s);
+        },
+        [this] {
+          writtenCalls();
+          option0().securityName = "ACME";
+          value(test::kFinal);
+        },
+    };
+    setups[n]();
   }
 };
 
@@ -267,45 +359,13 @@ const char* const kWrittenCallsRows =
 // profit 10000 at the strike, the loss open-ended at the top row 2000 (200000 - 250000
 // - 90000).
 TEST_F(ClipboardText, WholeTextOfEachWorkedExampleInEnglishAndGerman) {
-  const std::function<void()> setups[] = {
-      [this] {
-        s->activeModule = Module::warrant;
-        option0().maturityMonth = 12;
-        option0().securityName = "ACME";
-        computeActualValues(*s);
-      },
-      [this] {
-        s->activeModule = Module::future;
-        FutureRecord& f = s->futureSlots[s->currentFutureSlot];
-        f.maturityMonth = 12;
-        f.securityName = "DAX";
-        f.expensesPercent = 0.5;
-        f.expensesFixed = 10;
-        f.expensesMinimum = 30;
-        futureGo(*s);
-      },
-      [this] {
-        s->activeModule = Module::bond;
-        BondRecord& b = s->bondSlots[s->currentBondSlot];
-        b.couponPerYear = 7;
-        b.maturityYear = 2036;
-        b.marketRate = 0.0725;
-        b.securityName = "BUND36";
-        bondActualGo(*s);
-      },
-      [this] {
-        writtenCalls();
-        option0().securityName = "ACME";
-        value(test::kFinal);
-      },
-  };
-  struct Copied {
+  struct Case {
     const char* what;
     int language;
     int setup;
     std::string text;
   };
-  const Copied cases[] = {
+  const Case cases[] = {
       {"warrant", 1, 0,
        std::string(
            "Call: ACME\t15.06.2026\n"
@@ -314,100 +374,100 @@ TEST_F(ClipboardText, WholeTextOfEachWorkedExampleInEnglishAndGerman) {
            "Warrant:\t40.0\n"
            "Strike price:\t1000.0\n"
            "No. of Assets:\t1.00\n"
-           "Interest rate:\t7.0 %\n"
+           "Interest rate (%):\t7.0\n"
            "Maturity date:\t15. Dec 2026\n"
            "Actual values:\n"
-           "Option:\t6 %\n"
-           "Life:\t0.500 Years\n"
+           "Option (%):\t6\n"
+           "Life (Years):\t0.500\n"
            "Delta:\t0.78\n"
            "Vega:\t2.12\n"
            "Theta:\t-0.18\n"
            "Gearing:\t25.00\n"
-           "Premium:\t4.00 %\n"
-           "Yearly:\t8.00 %\n"
-           "Yield:\t-1.28 %\n"
+           "Premium (%):\t4.00\n"
+           "Yearly (%):\t8.00\n"
+           "Yield (%):\t-1.28\n"
            "Interest:\t67.20\n"
            "Loss in value:\t-79.96\n"
            "Underlying:\tWarrant:\tNet:\tDelta:\n") +
            kWarrantRows +
            "Basis of calculation:\n"
            "Years remaining life\t0.500\n"
-           "Marked interest rate\t7.0 %\n"
-           "Option\t6 %\n"},
+           "Marked interest rate (%)\t7.0\n"
+           "Option (%)\t6\n"},
       {"warrant", 2, 0,
        std::string(
            "Call: ACME\t15.06.2026\n"
-           "Leitkurs:\t1000.0\n"
-           "Dividende:\t0.00\n"
-           "OS-Kurs:\t40.0\n"
-           "Bezugskurs:\t1000.0\n"
-           "Stueckzahl:\t1.00\n"
-           "Marktzins:\t7.0 %\n"
+           "Leitkurs:\t1000,0\n"
+           "Dividende:\t0,00\n"
+           "OS-Kurs:\t40,0\n"
+           "Bezugskurs:\t1000,0\n"
+           "Stueckzahl:\t1,00\n"
+           "Marktzins (%):\t7,0\n"
            "Ablaufdatum:\t15. Dec 2026\n"
            "Gemessene Echt-Werte:\n"
-           "OPN:\t6 %\n"
-           "Restlaufzeit:\t0.500 Jahre\n"
-           "Delta:\t0.78\n"
-           "Vega:\t2.12\n"
-           "Theta:\t-0.18\n"
-           "Hebel:\t25.00\n"
-           "Agio:\t4.00 %\n"
-           "Jaehrlich:\t8.00 %\n"
-           "Rendite:\t-1.28 %\n"
-           "Zinsgewinn:\t67.20\n"
-           "Wertverlust:\t-79.96\n"
+           "OPN (%):\t6\n"
+           "Restlaufzeit (Jahre):\t0,500\n"
+           "Delta:\t0,78\n"
+           "Vega:\t2,12\n"
+           "Theta:\t-0,18\n"
+           "Hebel:\t25,00\n"
+           "Agio (%):\t4,00\n"
+           "Jaehrlich (%):\t8,00\n"
+           "Rendite (%):\t-1,28\n"
+           "Zinsgewinn:\t67,20\n"
+           "Wertverlust:\t-79,96\n"
            "Leitkurs:\tOS-Kurs:\tOS-Netto:\tDelta:\n") +
-           kWarrantRows +
+           withPoint(kWarrantRows, ',') +
            "Rechenbasis:\n"
-           "Jahre Restlaufzeit\t0.500\n"
-           "Marktzins\t7.0 %\n"
-           "OPN-Wert\t6 %\n"},
+           "Jahre Restlaufzeit\t0,500\n"
+           "Marktzins (%)\t7,0\n"
+           "OPN-Wert (%)\t6\n"},
       {"future", 1, 1,
        std::string(
            "Future: DAX\t15.06.2026\n"
            "Spot price:\t1000.0\n"
-           "Premium/discount in %:\t0 %\n"
+           "Premium/discount in %:\t0\n"
            "Maturity date:\t15. Dec 2026\n"
-           "Interest:\t6.0 %\n"
-           "Expenses:\t0.5 %\n"
+           "Interest (%):\t6.0\n"
+           "Expenses (%):\t0.5\n"
            "Fixed:\t10\n"
            "Minimum:\t30\n"
            "Actual values:\n"
            "Fair Value:\t1029.6\n"
-           "Life:\t0.500 Years\n"
+           "Life (Years):\t0.500\n"
            "Spot price\tFuture\tNet\n") +
            kFutureRows +
            "Basis of calculation:\n"
            "Years remaining life\t0.500\n"
-           "Marked interest rate\t6.0 %\n"},
+           "Marked interest rate (%)\t6.0\n"},
       {"future", 2, 1,
        std::string(
            "Future: DAX\t15.06.2026\n"
-           "Leitkurs:\t1000.0\n"
-           "Vorabzug in Prozent:\t0 %\n"
+           "Leitkurs:\t1000,0\n"
+           "Vorabzug in Prozent (%):\t0\n"
            "Ablaufdatum:\t15. Dec 2026\n"
-           "Rechenzins:\t6.0 %\n"
-           "Spesen:\t0.5 %\n"
+           "Rechenzins (%):\t6,0\n"
+           "Spesen (%):\t0,5\n"
            "Fix:\t10\n"
            "Mindest:\t30\n"
            "Gemessene Echt-Werte:\n"
-           "Fairer Wert:\t1029.6\n"
-           "Restlaufzeit:\t0.500 Jahre\n"
+           "Fairer Wert:\t1029,6\n"
+           "Restlaufzeit (Jahre):\t0,500\n"
            "Leitkurs\tFuture\tF-Netto\n") +
-           kFutureRows +
+           withPoint(kFutureRows, ',') +
            "Rechenbasis:\n"
-           "Jahre Restlaufzeit\t0.500\n"
-           "Marktzins\t6.0 %\n"},
+           "Jahre Restlaufzeit\t0,500\n"
+           "Marktzins (%)\t6,0\n"},
       {"bond", 1, 2,
        std::string(
            "Bond: BUND36\t15.06.2026\n"
            "Redemption:\t100.0\n"
            "Coupon per year:\t7.00\n"
            "Maturity date:\t15. Jun 2036\n"
-           "Interest rate:\t7.3 %\n"
+           "Interest rate (%):\t7.3\n"
            "Actual values:\n"
            "Fair Value:\t98.26\n"
-           "Life:\t10.000 Years\n"
+           "Life (Years):\t10.000\n"
            "Interest rate: %\tFair Value:\tVolatility\tDuration\n") +
            kBondRows +
            "Basis of calculation:\n"
@@ -415,56 +475,80 @@ TEST_F(ClipboardText, WholeTextOfEachWorkedExampleInEnglishAndGerman) {
       {"bond", 2, 2,
        std::string(
            "Anleihe: BUND36\t15.06.2026\n"
-           "Endwert:\t100.0\n"
-           "Jahres-Zinszahlung:\t7.00\n"
+           "Endwert:\t100,0\n"
+           "Jahres-Zinszahlung:\t7,00\n"
            "Ablaufdatum:\t15. Jun 2036\n"
-           "Marktzins:\t7.3 %\n"
+           "Marktzins (%):\t7,3\n"
            "Gemessene Echt-Werte:\n"
-           "Fairer Wert:\t98.26\n"
-           "Restlaufzeit:\t10.000 Jahre\n"
+           "Fairer Wert:\t98,26\n"
+           "Restlaufzeit (Jahre):\t10,000\n"
            "Marktzins:%\tFairer Wert:\tVolatilit\xC3\xA4" "t\tDuration\n") +
-           kBondRows +
+           withPoint(kBondRows, ',') +
            "Rechenbasis:\n"
-           "Jahre Restlaufzeit\t10.000\n"},
+           "Jahre Restlaufzeit\t10,000\n"},
       {"written calls", 1, 3,
        std::string(
            "Number/Amount\n"
            "Final-Combination\t15.06.2026\n"
-           "100\t-100000\tUnderlying:\t1000.0\tDividend:\t0.00\n"
-           "-250\t10000\tCall:ACME\t40.0\tMaturity:\t15. Dec 2026\n"
-           "Strike:\t1000.0 - 1.00\n"
-           "Option:\t6 %\n"
+           "Underlying:\t100\t-100000\t1000.0\n"
+           "Dividend:\t0.00\n"
+           "Call:ACME\t-250\t10000\t40.0\n"
+           "Maturity:\t15. Dec 2026\n"
+           "Strike:\t1000.0\t1.00\n"
+           "Option (%):\t6\n"
            "Total cash investment:\t-90000.0\n"
            "Underlying\tCombination\tNet\n") +
            kWrittenCallsRows +
            "Break-even:\t900.0\t1066.7\n"
            "Largest profit:\t10000.0\n"
            "at\t1000.0\n"
-           "Largest loss:\t-140000.0 or worse\n"
-           "at\t2000.0 and above\n"},
+           "Largest loss:\t-140000.0\tor worse\n"
+           "at\t2000.0\tand above\n"},
       {"written calls", 2, 3,
        std::string(
            "Anzahl/Betrag\n"
            "Final-Combination\t15.06.2026\n"
-           "100\t-100000\tLeitkurs:\t1000.0\tDividende:\t0.00\n"
-           "-250\t10000\tCall:ACME\t40.0\tAblauf:\t15. Dec 2026\n"
-           "Bezugskurs:\t1000.0 - 1.00\n"
-           "OPN:\t6 %\n"
-           "Totaler Einsatz an Eigenkapital:\t-90000.0\n"
+           "Leitkurs:\t100\t-100000\t1000,0\n"
+           "Dividende:\t0,00\n"
+           "Call:ACME\t-250\t10000\t40,0\n"
+           "Ablauf:\t15. Dec 2026\n"
+           "Bezugskurs:\t1000,0\t1,00\n"
+           "OPN (%):\t6\n"
+           "Totaler Einsatz an Eigenkapital:\t-90000,0\n"
            "Leitkurs\tKombination\tNetto\n") +
-           kWrittenCallsRows +
-           "Gewinnschwelle:\t900.0\t1066.7\n"
-           "Gr\xC3\xB6" "\xC3\x9F" "ter Gewinn:\t10000.0\n"
-           "bei\t1000.0\n"
-           "Gr\xC3\xB6" "\xC3\x9F" "ter Verlust:\t-140000.0 oder schlechter\n"
-           "bei\t2000.0 und dar\xC3\xBC" "ber\n"},
+           withPoint(kWrittenCallsRows, ',') +
+           "Gewinnschwelle:\t900,0\t1066,7\n"
+           "Gr\xC3\xB6" "\xC3\x9F" "ter Gewinn:\t10000,0\n"
+           "bei\t1000,0\n"
+           "Gr\xC3\xB6" "\xC3\x9F" "ter Verlust:\t-140000,0\toder schlechter\n"
+           "bei\t2000,0\tund dar\xC3\xBC" "ber\n"},
   };
-  for (const Copied& c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + (c.language == 1 ? ", English" : ", German"));
     SetUp();
+    platform.setDecimalPoint(c.language == 2 ? "," : ".");
     language(c.language);
-    setups[c.setup]();
+    workedExample(c.setup);
     EXPECT_EQ(copy(), c.text);
+  }
+}
+
+// For clipboard_sheet_check.sh: with QV_CLIPBOARD_SHEET_DIR set, the clipboard text of
+// each worked example, with the decimal point the desktop's settings give (LC_ALL) and
+// in the language QV_CLIPBOARD_LANGUAGE (1 English, 2 German), to DIR/<screen>.txt.
+TEST_F(ClipboardText, WritesTheWorkedExamplesForASpreadsheet) {
+  const char* dir = std::getenv("QV_CLIPBOARD_SHEET_DIR");
+  if (!dir) GTEST_SKIP() << "QV_CLIPBOARD_SHEET_DIR is not set";
+  const char* lang = std::getenv("QV_CLIPBOARD_LANGUAGE");
+  const char* const names[] = {"warrant", "future", "bond", "combination"};
+  for (int n = 0; n < 4; ++n) {
+    SetUp();
+    platform.setDecimalPoint(systemDecimalPoint());
+    language(lang ? std::atoi(lang) : 1);
+    workedExample(n);
+    std::ofstream out(std::string(dir) + "/" + names[n] + ".txt", std::ios::binary);
+    out << copy();
+    ASSERT_TRUE(out.good()) << dir;
   }
 }
 

@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
                  "  among the script's commands:\n"
                  "  clipboard PATH         what is put on the clipboard from now on: the picture\n"
                  "                         to PATH (PNG), the text to PATH.txt\n"
+                 "  decimal-point SEP      the desktop's decimal separator from now on\n"
+                 "                         (default \".\"), as the clipboard's text uses it\n"
                  "  expect-clipboard TEXT  the text last put on the clipboard has a line equal\n"
                  "                         to TEXT, where \\t stands for a tab\n"
                  "  expect-print X Y TEXT  the last printed page has TEXT (blanks trimmed) at\n"

@@ -124,6 +124,7 @@ class Runner {
         else platform_.queuePrinterFont(PrinterFont{c.text, static_cast<int>(c.number), 400, false}, c.line);
         break;
       case Op::freespace: platform_.setFreeSpace(static_cast<std::uint64_t>(c.number)); break;
+      case Op::decimalPoint: platform_.setDecimalPoint(c.text); break;
       case Op::clipboard: platform_.setClipboardPath(c.text); break;
       case Op::snapshot:
         canvas.image()

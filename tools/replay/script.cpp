@@ -127,6 +127,11 @@ bool parseCommand(std::string rest, const std::string& folder, Command& c) {
     c.text = trim(r.substr(0, sp));
     return !c.text.empty() && toInt(trim(r.substr(sp + 1)), c.number) && c.number > 0;
   }
+  if (word == "decimal-point") {
+    c.op = Op::decimalPoint;
+    c.text = trim(rest);
+    return !c.text.empty() && c.text.find_first_of(" \t") == std::string::npos;
+  }
   if (word == "freespace") {
     c.op = Op::freespace;
     return toInt(trim(rest), c.number) && c.number >= 0;

@@ -12,7 +12,7 @@ namespace qv::replay {
 
 enum class Op {
   today, screen, click, press, move, release, repaint, close, answer, choose, print,
-  printfont, freespace, clipboard, snapshot, texts, expectText, expectPixel, expectAlert,
+  printfont, freespace, decimalPoint, clipboard, snapshot, texts, expectText, expectPixel, expectAlert,
   expectClipboard, expectPrint,
 };
 
