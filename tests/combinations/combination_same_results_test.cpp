@@ -378,6 +378,12 @@ TEST(CombinationSameResults, RandomRunsGiveTheSameBits) {
         r.whatIfRateChange = entries.whatIfRateChange;
         r.whatIfWeeks = entries.whatIfWeeks;
       }
+      if (d.chance(0.1)) {
+        // A what-if change that takes an option's rate to the floor of 0.1 % or past it.
+        const double rate = now.options[d.whole(0, 2)].interestRate;
+        now.combination.whatIfRateChange = d.whole(-2, 2) / 10.0 + 0.1 - rate;
+        old.record.whatIfRateChange = now.combination.whatIfRateChange;
+      }
       const Valuation mode = d.chance(0.75) ? Valuation::actual : Valuation::final;
       const Op op = static_cast<Op>(d.whole(0, 5));
       ++runs[static_cast<int>(op)];
