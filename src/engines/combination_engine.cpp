@@ -260,7 +260,7 @@ PositionCheck checkWithLives(const CombinationContext& ctx,
 // GO on top of the slot updates already made (RESTORE's lives).
 void valueInto(CombinationValuation& v, const CombinationInputs& in,
                const CombinationContext& ctx) {
-  SlotUpdates& u = v.slots;
+  SlotUpdates& u = v.slotUpdates;
   if (isActual(ctx)) {
     const double sKey = roundKey(underlying(ctx), 10);
     for (int k = 0; k < 2; ++k)
@@ -406,7 +406,7 @@ std::optional<WhatIfValuation> valueCombinationWhatIf(const CombinationInputs& i
   if (!isActual(ctx)) return std::nullopt;
   std::optional<WhatIfValuation> result(std::in_place);
   WhatIfValuation& w = *result;
-  SlotUpdates& u = w.slots;
+  SlotUpdates& u = w.slotUpdates;
   const double weeks = in.whatIfWeeks;
 
   for (int j = 0; j < 3; ++j) {
@@ -452,7 +452,7 @@ std::optional<WhatIfValuation> valueCombinationWhatIf(const CombinationInputs& i
 
 CombinationValuation restoreWhatIf(const CombinationInputs& in, const CombinationContext& ctx) {
   CombinationValuation v;
-  for (int k = 0; k < 2; ++k) resetFutureLife(ctx.futureSlots[k], v.slots.futures[k]);
+  for (int k = 0; k < 2; ++k) resetFutureLife(ctx.futureSlots[k], v.slotUpdates.futures[k]);
   valueInto(v, in, ctx);
   return v;
 }

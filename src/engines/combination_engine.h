@@ -1,6 +1,8 @@
-// The combination's checks, cash figures and valuations: plain functions over the
-// combination record and the option, future and bond slots. They draw nothing and show
-// no alert; the combination screen draws around them.
+// The combination's checks, cash figures and valuations: functions that take the
+// combination's entries and the option, future and bond slots as const inputs and return
+// their results, including what they change in the slots; the store functions at the end
+// put them where the combination screen keeps them. They draw nothing and show no alert;
+// the combination screen draws around them.
 #pragma once
 
 #include <array>
@@ -116,14 +118,14 @@ struct SlotUpdates {
 struct CombinationValuation {
   PositionsInUse inUse{};
   CombinationTable table;
-  SlotUpdates slots;
+  SlotUpdates slotUpdates;
 };
 
 // The what-if's results.
 struct WhatIfValuation {
   CombinationTable table;
   CombinationEndValues endValues;
-  SlotUpdates slots;
+  SlotUpdates slotUpdates;
 };
 
 // GO: the Final valuation (options at maturity, shares and options only) or the Actual

@@ -55,19 +55,19 @@ struct CombinationWorld {
   }
   void go(const CombinationContext& ctx) {
     const CombinationValuation v = valueCombination(inputs(), ctx);
-    store(v.slots);
+    store(v.slotUpdates);
     storeCombinationValuation(combination, v);
   }
   void whatIf(const CombinationContext& ctx) {
     const std::optional<WhatIfValuation> v =
         valueCombinationWhatIf(inputs(), combination.positionInUse, ctx);
     if (!v) return;
-    store(v->slots);
+    store(v->slotUpdates);
     storeWhatIfValuation(combination, *v);
   }
   void restore(const CombinationContext& ctx) {
     const CombinationValuation v = restoreWhatIf(inputs(), ctx);
-    store(v.slots);
+    store(v.slotUpdates);
     storeRestoredValuation(combination, v);
   }
   void leave(const CombinationContext& ctx) {

@@ -352,7 +352,7 @@ TEST(CombinationSameResults, RandomRunsGiveTheSameBits) {
   int runs[6] = {};
   for (int n = 0; n < kWorlds && mismatches < 5; ++n) {
     CombinationWorld now;
-    if (d.chance(0.2)) now.today = Today{static_cast<std::int16_t>(d.whole(1, 365)), 2030};
+    if (d.chance(0.2)) now.today = Today{dayNumber(d.whole(1, 28), d.whole(1, 12)), 2030};
     randomSlots(d, now);
     randomEntries(d, now.combination);
     randomResults(d, now.combination);
