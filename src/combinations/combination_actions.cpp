@@ -8,10 +8,13 @@ namespace qv {
 
 namespace {
 
-CombinationInputs inputs(const AppState& s) { return combinationInputs(s.combination, s.optionSlots); }
+CombinationInputs inputs(const AppState& s) {
+  return combinationInputs(s.combination, s.optionSlots);
+}
 
 void storeSlots(AppState& s, const SlotUpdates& updates) {
-  storeSlotUpdates(updates, s.optionSlots, s.lastOption, s.futureSlots, s.combination.futureSlotChanged);
+  storeSlotUpdates(updates, s.optionSlots, s.lastOption, s.futureSlots,
+                   s.combination.futureSlotChanged);
 }
 
 // Runs an engine operation under its pressed button, then notes its break-evens and
