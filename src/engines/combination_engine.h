@@ -45,9 +45,13 @@ struct CombinationInputs {
   std::array<std::int16_t, 2> futureMarginPercent{};
   std::int16_t whatIfVolatilityChange = 0;  // points
   std::int16_t whatIfWeeks = 0;
-  double whatIfRateChange = 0;                // added to the futures' and bonds' rates
-  double accountWhatIfRate = 0;               // the account's rate over the what-if
-  std::array<double, 3> optionWhatIfRate{};   // each option slot's rate over the what-if
+  double whatIfRateChange = 0;  // added to the futures' and bonds' rates
+  // The account's rate over the what-if: a fixed rate as it is, a variable one moved by
+  // half the change (the mean of the rates before and after).
+  double accountWhatIfRate = 0;
+  // Each option slot's rate over the what-if: its rate plus the change, on the 0.1 % grid
+  // and at least 0.1 %.
+  std::array<double, 3> optionWhatIfRate{};
 };
 
 // The engine's inputs from the screen's entries and the option slots' rates (per cent).
