@@ -76,7 +76,7 @@ struct BenchCombination {
     combination.accountAmount = -20000;
   }
 
-  qv::CombinationContext context() {
+  qv::CombinationContext context() const {
     return qv::CombinationContext{options, lastOption, normal, futures,
                                   bonds, qv::Valuation::actual, today};
   }
@@ -84,10 +84,15 @@ struct BenchCombination {
 
 void BM_ValueCombinationActual(benchmark::State& state) {
   BenchCombination world;
-  qv::CombinationContext ctx = world.context();
-  qv::checkPositions(world.combination, ctx);
+  const qv::CombinationContext ctx = world.context();
+  world.combination.positionInUse = qv::checkPositions(ctx).inUse;
   for (auto _ : state) {
-    qv::valueCombination(world.combination, ctx);
+    // The valuation and the storing of its results, as the screen's GO does.
+    const qv::CombinationValuation v =
+        qv::valueCombination(qv::combinationInputs(world.combination, world.options), ctx);
+    qv::storeSlotUpdates(v.slotUpdates, world.options, world.lastOption, world.futures,
+                         world.combination.futureSlotChanged);
+    qv::storeCombinationValuation(world.combination, v);
     benchmark::DoNotOptimize(world.combination.maxAbsValue);
     benchmark::ClobberMemory();
   }

@@ -256,8 +256,7 @@ void drawCombinationFieldFrames(Canvas& c, ComboBlock block, int position) {
 
 void refreshCombinationFields(AppState& s) {
   refreshCombinationToggle(s);
-  CombinationContext ctx = combinationContext(s);
-  refreshCombinationCash(s.combination, ctx);
+  refreshCombinationCashFigures(s);
   for (const ComboFieldRow& row : fieldTable)
     if (shown(s, row)) drawRow(s, row);
   total(s, s.finalOrActual == Valuation::actual ? 368 : 185);

@@ -192,8 +192,7 @@ void drawCombinationFrame(AppState& s) {
 
 PositionsDrawn drawCombinationPositions(AppState& s) {
   Canvas& c = s.canvas;
-  CombinationContext ctx = combinationContext(s);
-  const PositionFaults faults = checkPositions(s.combination, ctx);
+  const PositionFaults faults = checkCombinationPositions(s);
   const auto& inUse = s.combination.positionInUse;
   for (int j = 0; j < 3; ++j) {
     // Each block starts from the panel's face, so a block drawn again leaves nothing

@@ -16,8 +16,10 @@ namespace qv {
 inline constexpr int kCombinationPositions = 7;
 inline constexpr int kCombinationRows = 1001;  // rows 0 ... 1000
 
-struct CombinationRecord {
-  // inputs, clamped by the combination screen's fields
+// What the user enters on the combination screen, clamped by its fields; rates and
+// expenses in per cent as the fields show them (combinationInputs turns them into the
+// engine's inputs).
+struct CombinationEntries {
   std::int32_t shareCount = 0;                     // 0 ... 100000
   std::array<std::int32_t, 3> optionCount{};       // -10000 ... 10000, negative = written
   std::array<std::int32_t, 2> futureCount{};       // -10000 ... 10000, negative = sold
@@ -31,31 +33,48 @@ struct CombinationRecord {
   std::int16_t whatIfVolatilityChange = 0;         // -50 ... 50 points
   double whatIfRateChange = 0;                     // -30 ... 30 percentage points
   std::int16_t whatIfWeeks = 0;                    // 0 ... maxWhatIfWeeks
+};
 
-  // results
-  std::array<bool, kCombinationPositions> positionInUse{};
+// The cash figures of the positions (refreshCombinationCash), money paid out < 0.
+struct CombinationCash {
   std::int16_t maxWhatIfWeeks = 0;
   std::array<double, 3> optionExpenses{};
   std::array<double, 2> futureExpenses{};
-  double shareCash = 0;                            // cash flows, money paid out < 0
+  double shareCash = 0;
   std::array<double, 3> optionCash{};
   std::array<double, 2> futureCash{};
   std::array<double, 2> bondCash{};
   std::array<double, 2> futureCost{};              // full contract value plus expenses
   double totalCashInvestment = 0;
   double costBasis = 0;                            // net profit = value + costBasis
-  double accountEndValue = 0;
-  std::array<double, 2> bondEndValue{};            // one unit at the end of the what-if
-  // Value of the whole combination with the underlying at row i x priceStep.
+};
+
+// Value of the whole combination with the underlying at row i x priceStep, as the last
+// valuation or what-if left it.
+struct CombinationTable {
   std::array<double, kCombinationRows> combinationValues{};
   double maxAbsValue = 0;
-  bool whatIfComputed = false;                     // combinationValues is a what-if
-  bool recalcPending = false;                      // set by the Final/Actual switch
-
   // Underlying price between rows of combinationValues: 1 when S (option slot 0's
   // price) lay below 165 at the last valuation, otherwise 10. The table and the
   // printout read their prices with it.
   std::uint8_t priceStep = 10;
+};
+
+// The account and one unit of each bond at the end of the last what-if.
+struct CombinationEndValues {
+  double accountEndValue = 0;
+  std::array<double, 2> bondEndValue{};
+};
+
+// The combination screen's record: the entries, the engine's results it stored last
+// (combination_engine.h) and its own flags.
+struct CombinationRecord : CombinationEntries,
+                           CombinationCash,
+                           CombinationTable,
+                           CombinationEndValues {
+  std::array<bool, kCombinationPositions> positionInUse{};
+  bool whatIfComputed = false;                     // combinationValues is a what-if
+  bool recalcPending = false;                      // set by the Final/Actual switch
   // Set for a future slot whose table, life or flag the combination changed since the
   // screen was entered; leaving the screen revalues exactly these.
   std::array<bool, 2> futureSlotChanged{};

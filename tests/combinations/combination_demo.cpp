@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/catalogue.h"
+#include "combinations/combination_actions.h"
 #include "combinations/combination_printout.h"
 #include "combinations/combination_view.h"
 #include "engines/bond_engine.h"
@@ -91,12 +92,10 @@ void build(AppState& s) {
   c.whatIfRateChange = 1;
   c.whatIfWeeks = 8;
   s.finalOrActual = Valuation::actual;
-  CombinationContext ctx{s.optionSlots, s.lastOption,
-                         s.normal, s.futureSlots, s.bondSlots, Valuation::actual, s.today()};
-  checkPositions(c, ctx);
-  refreshCombinationCash(c, ctx);
-  valueCombination(c, ctx);
-  valueCombinationWhatIf(c, ctx);
+  checkCombinationPositions(s);
+  refreshCombinationCashFigures(s);
+  valueCombinationNow(s);
+  valueCombinationWhatIfNow(s);
 }
 
 // The panel as the screen draws it around the view.

@@ -110,8 +110,8 @@ TEST(CombinationCash, WorkedExamples) {
     w.setBond(0);
     row.setup(w);
     const CombinationContext ctx = w.context(row.mode);
-    checkPositions(w.combination, ctx);
-    refreshCombinationCash(w.combination, ctx);
+    w.check(ctx);
+    w.cash(ctx);
     EXPECT_NEAR(row.figure(w.combination), row.expected, 1e-9);
     EXPECT_NEAR(w.combination.totalCashInvestment, row.total, 1e-9);
     EXPECT_NEAR(w.combination.costBasis, row.costBasis, 1e-9);
@@ -168,7 +168,7 @@ TEST(CombinationChecks, PositionsInUseAndTheirFaults) {
     for (int k = 0; k < 2; ++k) w.setFuture(k, 1000);
     for (int b = 0; b < 2; ++b) w.setBond(b);
     row.setup(w);
-    const PositionFaults faults = checkPositions(w.combination, w.context(row.mode));
+    const PositionFaults faults = w.check(w.context(row.mode));
     for (int p = 0; p < kCombinationPositions; ++p)
       EXPECT_EQ(w.combination.positionInUse[p], row.inUse[p]) << "position " << p;
     EXPECT_EQ(faults[row.position].wrongUnderlyingPrice, row.fault.wrongUnderlyingPrice);
@@ -213,8 +213,8 @@ TEST(CombinationCash, LargestShorteningFollowsTheShortestHeldPosition) {
     row.setup(w);
     w.combination.whatIfWeeks = 6000;
     const CombinationContext ctx = w.context(kActual);
-    checkPositions(w.combination, ctx);
-    refreshCombinationCash(w.combination, ctx);
+    w.check(ctx);
+    w.cash(ctx);
     EXPECT_EQ(w.combination.maxWhatIfWeeks, row.maxWeeks);
     EXPECT_EQ(w.combination.whatIfWeeks, row.maxWeeks);
   }
@@ -231,7 +231,7 @@ TEST(CombinationValuation, FinalValuesOptionsAtMaturity) {
   c.futureCount[0] = 5;  // out of every sum under Final
   c.accountAmount = 1000;
   CombinationContext ctx = w.context(kFinal);
-  valueCombination(c, ctx);
+  w.go(ctx);
 
   EXPECT_EQ(c.priceStep, 10);
   EXPECT_EQ(c.whatIfComputed, 0);
@@ -257,8 +257,8 @@ TEST(CombinationValuation, ActualNetProfitAtTodaysPriceIsMinusTheExpenses) {
   c.bondAmount[0] = 2;
   c.accountAmount = 500;
   CombinationContext ctx = w.context(kActual);
-  valueCombination(c, ctx);
-  refreshCombinationCash(c, ctx);
+  w.go(ctx);
+  w.cash(ctx);
   // Row 100 stands for S = 1000: the option's row is W x 10, the future's its price x 10
   // rounded, the bond at its price and the account at its amount, all paid for in full.
   EXPECT_NEAR(c.combinationValues[100] + c.costBasis, 0.0, 3 * 0.05 + 1e-9);
@@ -266,8 +266,8 @@ TEST(CombinationValuation, ActualNetProfitAtTodaysPriceIsMinusTheExpenses) {
   w.options[0].expensesFixed = 7;
   w.bonds[0].bondPrice = 100;  // bought at 100, valued at 100
   c.shareExpensesPercent = 1;
-  valueCombination(c, ctx);
-  refreshCombinationCash(c, ctx);
+  w.go(ctx);
+  w.cash(ctx);
   EXPECT_NEAR(c.combinationValues[100] + c.costBasis, -7 - 100.0, 3 * 0.05 + 1e-9);
 }
 
@@ -278,7 +278,7 @@ TEST(CombinationValuation, ActualLeavesAnOptionWithCountZeroAlone) {
   w.options[1].valueTable[3] = 4242;  // marks the table as not rebuilt
   w.combination.optionCount[0] = 1;
   CombinationContext ctx = w.context(kActual);
-  valueCombination(w.combination, ctx);
+  w.go(ctx);
   EXPECT_EQ(w.options[1].valueTable[3], 4242);
   EXPECT_EQ(w.combination.positionInUse[1], 1);
 }
@@ -294,7 +294,7 @@ TEST(CombinationValuation, GridStepComesFromTheUnderlyingPrice) {
     w.options[0].underlyingPrice = row.S;  // never valued: not in use
     w.combination.shareCount = 3;
     CombinationContext ctx = w.context(kActual);
-    valueCombination(w.combination, ctx);
+    w.go(ctx);
     EXPECT_EQ(w.combination.positionInUse[0], 0);
     EXPECT_EQ(w.combination.priceStep, row.step);
     EXPECT_DOUBLE_EQ(w.combination.combinationValues[250], 3.0 * 250 * row.step);
@@ -318,7 +318,7 @@ TEST(CombinationValuation, MixedGridsReadTheFutureAtEachRowsPrice) {
     CombinationRecord& c = w.combination;
     c.futureCount[0] = 3;
     CombinationContext ctx = w.context(kActual);
-    valueCombination(c, ctx);
+    w.go(ctx);
     ASSERT_EQ(c.positionInUse[3], 1);
     ASSERT_EQ(c.priceStep, row.step);
     const double perUnit = 1.029576163;  // 1.06 ^ (182.58 / 365), by hand
@@ -339,7 +339,7 @@ TEST(CombinationValuation, MixedGridsReadOptionsAtEachRowsPrice) {
   ASSERT_EQ(other.priceStep, 10);
   w.combination.optionCount[1] = 4;
   CombinationContext ctx = w.context(kActual);
-  valueCombination(w.combination, ctx);
+  w.go(ctx);
   ASSERT_EQ(w.combination.positionInUse[1], 1);
   // The call at 165.04 (K 160, W 10) on its grid of 10, by a separate Python valuation:
   // implied volatility 0 % (0.5 % used), calibration factor 1.05455, rows 16, 17, 18, 25
@@ -367,7 +367,7 @@ TEST(CombinationValuation, MixedGridsReadOptionsAtEachRowsPrice) {
   ASSERT_EQ(reference.rowCount, 100);
   v.combination.optionCount[1] = 1;
   CombinationContext vctx = v.context(kActual);
-  valueCombination(v.combination, vctx);
+  v.go(vctx);
   // Within 0.5 % of the same call valued on the longer grid (the last slope is a little
   // below the deep in-the-money slope of 1); left at 0 it would be off by all of it.
   for (int i = 51; i <= 100; ++i) {
@@ -404,9 +404,9 @@ TEST(CombinationWhatIf, AccountInterest) {
     c.whatIfRateChange = row.rateChange;
     c.whatIfWeeks = row.weeks;
     CombinationContext ctx = w.context(kActual);
-    checkPositions(c, ctx);
-    refreshCombinationCash(c, ctx);
-    valueCombinationWhatIf(c, ctx);
+    w.check(ctx);
+    w.cash(ctx);
+    w.whatIf(ctx);
     EXPECT_EQ(c.whatIfComputed, 1);
     EXPECT_NEAR(c.accountEndValue, row.endValue, 1e-9);
     // Net effect on every row: interest earned or paid.
@@ -443,8 +443,8 @@ TEST(CombinationWhatIf, BondEndValue) {
     c.whatIfRateChange = row.rateChange;
     c.whatIfWeeks = row.weeks;
     CombinationContext ctx = w.context(kActual);
-    checkPositions(c, ctx);
-    valueCombinationWhatIf(c, ctx);
+    w.check(ctx);
+    w.whatIf(ctx);
     EXPECT_NEAR(c.bondEndValue[0], row.endValue, 1e-6);
     EXPECT_NEAR(c.bondEndValue[1], row.endValue, 1e-6);
     EXPECT_NEAR(c.combinationValues[0], 2 * row.endValue, 1e-6);
@@ -476,11 +476,11 @@ TEST(CombinationWhatIf, FutureFollowsTheRateChange) {
     CombinationRecord& c = w.combination;
     c.futureCount[0] = 2;
     CombinationContext ctx = w.context(kActual);
-    valueCombination(c, ctx);
-    refreshCombinationCash(c, ctx);
+    w.go(ctx);
+    w.cash(ctx);
     c.whatIfRateChange = row.rateChange;
     c.whatIfWeeks = row.weeks;
-    valueCombinationWhatIf(c, ctx);
+    w.whatIf(ctx);
     ASSERT_EQ(c.positionInUse[3], 1);
     EXPECT_NEAR(c.combinationValues[50], row.at500, 1e-9);
     EXPECT_NEAR(c.combinationValues[100], row.at1000, 1e-9);
@@ -506,8 +506,8 @@ TEST(CombinationWhatIf, OptionVolatilityAndRateFloors) {
     w.combination.whatIfVolatilityChange = row.volChange;
     w.combination.whatIfRateChange = row.rateChange;
     CombinationContext ctx = w.context(kActual);
-    checkPositions(w.combination, ctx);
-    valueCombinationWhatIf(w.combination, ctx);
+    w.check(ctx);
+    w.whatIf(ctx);
     EXPECT_EQ(w.lastOption.volatilityPercent, row.volatilityPercent);
     EXPECT_EQ(w.lastOption.rate, row.rateTenths / 1000.0);
     EXPECT_EQ(w.options[0].volatilityGiven, 1);
@@ -531,23 +531,23 @@ TEST(CombinationLeaving, RevaluesExactlyTheChangedFutures) {
   c.optionCount[0] = 1;
   c.futureCount[0] = 2;
   CombinationContext ctx = w.context(kActual);
-  valueCombination(c, ctx);
-  refreshCombinationCash(c, ctx);
+  w.go(ctx);
+  w.cash(ctx);
   ASSERT_EQ(c.maxWhatIfWeeks, 26);
   c.whatIfWeeks = 26;
-  valueCombinationWhatIf(c, ctx);
+  w.whatIf(ctx);
   EXPECT_EQ(held.lifeUsed, 0.0);
   EXPECT_EQ(held.shortenedLife, 1);
   EXPECT_EQ(held.valueTable[100], 10000);  // at settlement the future is the spot
 
-  const PositionFaults faults = checkPositions(c, ctx);
+  const PositionFaults faults = w.check(ctx);
   EXPECT_TRUE(faults[3].noRemainingLife);
   EXPECT_EQ(c.positionInUse[3], 0);
 
   // Under Final the futures are out of use; leaving must still restore the held one.
   CombinationContext finalCtx = w.context(kFinal);
-  valueCombination(c, finalCtx);
-  restoreSlotValuations(c, finalCtx);
+  w.go(finalCtx);
+  w.leave(finalCtx);
   EXPECT_EQ(held.shortenedLife, 0);
   EXPECT_EQ(held.lifeUsed, 0.5);
   EXPECT_EQ(held.valueTable, fullLife.valueTable);
@@ -570,10 +570,10 @@ TEST(CombinationValuation, ActualGivesMatchingFuturesTheirLifeBack) {
   CombinationRecord& c = w.combination;
   c.futureCount = {1, 1};
   CombinationContext ctx = w.context(kActual);
-  checkPositions(c, ctx);
+  w.check(ctx);
   ASSERT_EQ(c.positionInUse[3], 0);
 
-  valueCombination(c, ctx);
+  w.go(ctx);
   EXPECT_EQ(c.positionInUse[3], 1);
   EXPECT_EQ(dropped.lifeUsed, 0.5);
   EXPECT_EQ(dropped.shortenedLife, 0);
@@ -591,15 +591,15 @@ TEST(CombinationWhatIf, RestoreClearsTheSettingsAndRevalues) {
   c.optionCount[0] = 1;
   c.futureCount[0] = 1;
   CombinationContext ctx = w.context(kActual);
-  valueCombination(c, ctx);
+  w.go(ctx);
   const auto actualValues = c.combinationValues;
   c.whatIfVolatilityChange = 10;
   c.whatIfRateChange = 2.5;
   c.whatIfWeeks = 10;
-  valueCombinationWhatIf(c, ctx);
+  w.whatIf(ctx);
   ASSERT_NE(c.combinationValues, actualValues);
 
-  restoreWhatIf(c, ctx);
+  w.restore(ctx);
   EXPECT_EQ(c.whatIfVolatilityChange, 0);
   EXPECT_EQ(c.whatIfRateChange, 0);
   EXPECT_EQ(c.whatIfWeeks, 0);
@@ -631,8 +631,8 @@ TEST(CombinationWhatIf, HugeCouponIncomeStaysFinite) {
   c.whatIfWeeks = 5200;
   c.whatIfRateChange = 30;
   CombinationContext ctx = w.context(kActual);
-  checkPositions(c, ctx);
-  valueCombinationWhatIf(c, ctx);
+  w.check(ctx);
+  w.whatIf(ctx);
   EXPECT_TRUE(std::isfinite(c.bondEndValue[0]));
   EXPECT_GT(c.bondEndValue[0], 1e200);
   for (double v : c.combinationValues) ASSERT_TRUE(std::isfinite(v));
@@ -649,8 +649,8 @@ TEST(CombinationWhatIf, OverflowingGrowthGivesThePerpetualAnnuity) {
   c.bondAmount[0] = 1;
   c.whatIfRateChange = 30;
   CombinationContext ctx = w.context(kActual);
-  checkPositions(c, ctx);
-  valueCombinationWhatIf(c, ctx);
+  w.check(ctx);
+  w.whatIf(ctx);
   EXPECT_NEAR(c.bondEndValue[0], 7 / 0.6, 1e-9);
 }
 
@@ -672,7 +672,7 @@ TEST(CombinationFinal, ALifeBeyondTheShorteningUsesTheLastOptionValuation) {
   for (int n = 0; n < 2; ++n) {
     w.lastOption = last[n];
     CombinationContext ctx = w.context(kFinal);
-    valueCombination(w.combination, ctx);
+    w.go(ctx);
     ASSERT_EQ(w.combination.positionInUse[0], 1);
     OptionInputs in = optionInputs(o, true, last[n].rate);
     in.volatilityPercent = last[n].volatilityPercent;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "common/saturate.h"
 #include "engines/bond_engine.h"
@@ -32,9 +33,46 @@ struct CombinationWorld {
   CombinationRecord combination{};
   Today today{dayNumber(15, 6), 2024};
 
-  CombinationContext context(Valuation finalOrActual) {
+  CombinationContext context(Valuation finalOrActual) const {
     return CombinationContext{options, lastOption, sharedNormalTable(), futures,
                               bonds, finalOrActual, today};
+  }
+
+  // The engine's operations with their results stored as the combination screen stores
+  // them, under the mode of ctx.
+  CombinationInputs inputs() const { return combinationInputs(combination, options); }
+  void store(const SlotUpdates& u) {
+    storeSlotUpdates(u, options, lastOption, futures, combination.futureSlotChanged);
+  }
+  PositionFaults check(const CombinationContext& ctx) {
+    const PositionCheck check = checkPositions(ctx);
+    combination.positionInUse = check.inUse;
+    return check.faults;
+  }
+  void cash(const CombinationContext& ctx) {
+    storeCombinationCash(combination,
+                         refreshCombinationCash(inputs(), combination.positionInUse, combination, ctx));
+  }
+  void go(const CombinationContext& ctx) {
+    const CombinationValuation v = valueCombination(inputs(), ctx);
+    store(v.slotUpdates);
+    storeCombinationValuation(combination, v);
+  }
+  void whatIf(const CombinationContext& ctx) {
+    const std::optional<WhatIfValuation> v =
+        valueCombinationWhatIf(inputs(), combination.positionInUse, ctx);
+    if (!v) return;
+    store(v->slotUpdates);
+    storeWhatIfValuation(combination, *v);
+  }
+  void restore(const CombinationContext& ctx) {
+    const CombinationValuation v = restoreWhatIf(inputs(), ctx);
+    store(v.slotUpdates);
+    storeRestoredValuation(combination, v);
+  }
+  void leave(const CombinationContext& ctx) {
+    store(restoreSlotValuations(combination.positionInUse, combination.futureSlotChanged, ctx));
+    combination.futureSlotChanged = {};
   }
 
   // A call (optionType 2) maturing 15 December 2024, rate 7 %, valued in implied mode

@@ -141,8 +141,7 @@ TEST_F(CombinationPrintout, ActualOnlyBlocksAndTheWhatIfSettings) {
   s->combination.whatIfVolatilityChange = -5;
   s->combination.whatIfRateChange = 1.5;
   s->combination.whatIfWeeks = 4;
-  CombinationContext ctx = context();
-  valueCombinationWhatIf(s->combination, ctx);
+  valueCombinationWhatIfNow(*s);
   const Page page = print();
   const std::pair<std::pair<int, int>, std::string> expected[] = {
       {{200, 300}, "    10/      -400"},
@@ -226,8 +225,7 @@ TEST_F(CombinationPrintout, EveryPositionHeldTheTableGoesOnOnTheNextPage) {
   s->combination.bondAmount[1] = 4;
   value(kActual);
   s->combination.whatIfWeeks = 4;
-  CombinationContext ctx = context();
-  valueCombinationWhatIf(s->combination, ctx);
+  valueCombinationWhatIfNow(*s);
   const Page page = print();
   // 1150.0 at 1510 down to 870.0 at 3190; 860.0 at 3250 would reach past 3300 with its
   // 60 dots: it and 850.0 go on at the top of the second page, then the block.

@@ -151,29 +151,29 @@ TEST(CombinationProperty, RandomValuationsStaySound) {
     randomInputs(d, c);
     const Valuation mode = d.chance(0.7) ? Valuation::actual : Valuation::final;
     CombinationContext ctx = w.context(mode);
-    checkPositions(c, ctx);
-    refreshCombinationCash(c, ctx);
+    w.check(ctx);
+    w.cash(ctx);
     ASSERT_NO_FATAL_FAILURE(expectSound(c, mode));
 
     const int op = d.whole(0, 9);
     if (op < 4 || mode == Valuation::final) {
-      valueCombination(c, ctx);
+      w.go(ctx);
     } else if (op < 8) {
-      valueCombinationWhatIf(c, ctx);
+      w.whatIf(ctx);
       ASSERT_EQ(c.whatIfComputed, 1);
     } else {
-      restoreWhatIf(c, ctx);
+      w.restore(ctx);
       ASSERT_EQ(c.whatIfWeeks, 0);
     }
     ++valuations;
-    refreshCombinationCash(c, ctx);
+    w.cash(ctx);
     ASSERT_NO_FATAL_FAILURE(expectSound(c, mode)) << "valuation " << valuations;
     ASSERT_NO_FATAL_FAILURE(expectSlotsSound(w));
 
     if (d.chance(0.05)) {
-      checkPositions(c, ctx);
+      w.check(ctx);
       const auto changed = c.futureSlotChanged;
-      restoreSlotValuations(c, ctx);
+      w.leave(ctx);
       ASSERT_EQ(c.futureSlotChanged[0] + c.futureSlotChanged[1], 0);
       for (int j = 0; j < 3; ++j) {
         if (!c.positionInUse[j]) continue;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "combinations/combination_actions.h"
 #include "combinations/combination_view.h"
 #include "engines/combination_engine.h"
 #include "options/warrant_inputs.h"
@@ -27,11 +28,6 @@ class CombinationView : public ScriptedAppTest {
   }
 
   OptionRecord& option0() { return s->optionSlots[0]; }
-
-  CombinationContext context() {
-    return CombinationContext{s->optionSlots, s->lastOption, s->normal, s->futureSlots,
-                              s->bondSlots, s->finalOrActual, s->today()};
-  }
 
   // The warrant screen's GO on option slot 0 (implied volatility 6 %, value table of
   // 200 rows of 10 for the worked call).
@@ -77,17 +73,15 @@ class CombinationView : public ScriptedAppTest {
   // its break-evens.
   void value(Valuation mode) {
     s->finalOrActual = mode;
-    CombinationContext ctx = context();
-    checkPositions(s->combination, ctx);
-    refreshCombinationCash(s->combination, ctx);
-    valueCombination(s->combination, ctx);
+    checkCombinationPositions(*s);
+    refreshCombinationCashFigures(*s);
+    valueCombinationNow(*s);
     noteCombinationBreakevens(*s);
   }
 
   void refreshCash() {
-    CombinationContext ctx = context();
-    checkPositions(s->combination, ctx);
-    refreshCombinationCash(s->combination, ctx);
+    checkCombinationPositions(*s);
+    refreshCombinationCashFigures(*s);
   }
 
   void click(int x, int y, int direction = 1) {
