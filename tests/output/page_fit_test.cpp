@@ -26,6 +26,7 @@
 #include "app/catalogue.h"
 #include "app/print_frame.h"
 #include "bonds/bond_printout.h"
+#include "combinations/combination_actions.h"
 #include "combinations/combination_printout.h"
 #include "combinations/combination_view.h"
 #include "engines/bond_slot.h"
@@ -250,14 +251,12 @@ class PageFit : public ::testing::Test {
     s->combination.optionCount[0] = 10;
     s->combination.accountAmount = 2000;
     s->combination.accountRatePercent = 3;
-    CombinationContext ctx{s->optionSlots, s->lastOption, s->normal, s->futureSlots,
-                           s->bondSlots, s->finalOrActual, s->today()};
-    checkPositions(s->combination, ctx);
-    refreshCombinationCash(s->combination, ctx);
-    valueCombination(s->combination, ctx);
+    checkCombinationPositions(*s);
+    refreshCombinationCashFigures(*s);
+    valueCombinationNow(*s);
     noteCombinationBreakevens(*s);
     s->combination.whatIfWeeks = 4;
-    valueCombinationWhatIf(s->combination, ctx);
+    valueCombinationWhatIfNow(*s);
   }
 
   QtPlatform p;
