@@ -49,7 +49,7 @@ void drawLayout(AppState& s) {
 
 }  // namespace
 
-void runBondScreen(AppState& s) {
+Module runBondScreen(AppState& s) {
   AnalysisScreen screen;
   screen.print = bondPrint;
   screen.file = SecurityKind::bond;
@@ -68,7 +68,7 @@ void runBondScreen(AppState& s) {
   screen.whatIfGo = [&s] { bondWhatIfGo(s); };
   screen.settle = [&s] { settleBond(s); };
   screen.openWhatIf = [&s] { runBondWhatIf(s); };
-  runAnalysisFrame(s, screen);
+  return runAnalysisFrame(s, screen);
 }
 
 }  // namespace qv

@@ -56,7 +56,7 @@ void showResults(AppState& s) {
 
 }  // namespace
 
-void runFutureScreen(AppState& s) {
+Module runFutureScreen(AppState& s) {
   AnalysisScreen screen;
   screen.print = futurePrint;
   screen.file = SecurityKind::future;
@@ -75,7 +75,7 @@ void runFutureScreen(AppState& s) {
   screen.whatIfGo = [&s] { futureWhatIfGo(s); };
   screen.settle = [&s] { settleFuture(s); };
   screen.openWhatIf = [&s] { runFutureWhatIf(s); };
-  runAnalysisFrame(s, screen);
+  return runAnalysisFrame(s, screen);
 }
 
 }  // namespace qv

@@ -62,14 +62,16 @@ void drawMenu(AppState& s) {
   s.platform.setCursor(CursorShape::arrow);
 }
 
-void runModule(AppState& s) {
-  switch (s.activeModule) {
-    case Module::warrant: runWarrantScreen(s); break;
-    case Module::future: runFutureScreen(s); break;
-    case Module::bond: runBondScreen(s); break;
-    case Module::combination: runCombinationScreen(s); break;
-    default: s.activeModule = Module::menu; break;
+// Runs the screen of `module`; returns where it leaves for.
+Module runModule(AppState& s, Module module) {
+  switch (module) {
+    case Module::warrant: return runWarrantScreen(s);
+    case Module::future: return runFutureScreen(s);
+    case Module::bond: return runBondScreen(s);
+    case Module::combination: return runCombinationScreen(s);
+    case Module::menu: break;
   }
+  return Module::menu;
 }
 
 // Handles a click into the selector; true when the language changed.
@@ -112,11 +114,12 @@ void drawLanguageSelector(AppState& s) {
 }
 
 void showMainMenu(AppState& s) {
+  Module next = Module::menu;
   for (;;) {
     keepWindowOnScreen(s);
     s.platform.setCursor(CursorShape::hourglass);
-    if (s.activeModule != Module::menu) {
-      runModule(s);
+    if (next != Module::menu) {
+      next = runModule(s, next);
       continue;
     }
     drawBackdrop(s.canvas, colour::lightGrey);
@@ -153,7 +156,7 @@ void showMainMenu(AppState& s) {
           }
           s.platform.setCursor(CursorShape::hourglass);
           s.savedScreen.reset();
-          s.activeModule = b.id == MenuButton::warrant ? Module::warrant : b.id == MenuButton::bond ? Module::bond : Module::future;
+          next = b.id == MenuButton::warrant ? Module::warrant : b.id == MenuButton::bond ? Module::bond : Module::future;
           leave = true;
           break;
         }

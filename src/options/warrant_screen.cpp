@@ -65,7 +65,7 @@ void drawLayout(AppState& s) {
 
 }  // namespace
 
-void runWarrantScreen(AppState& s) {
+Module runWarrantScreen(AppState& s) {
   AnalysisScreen screen;
   screen.print = warrantPrint;
   screen.file = SecurityKind::option;
@@ -84,7 +84,7 @@ void runWarrantScreen(AppState& s) {
   screen.whatIfGo = [&s] { computeWhatIfValues(s); };
   screen.settle = [&s] { refreshStaleResults(s); };
   screen.openWhatIf = [&s] { runWarrantWhatIfTable(s); };
-  runAnalysisFrame(s, screen);
+  return runAnalysisFrame(s, screen);
 }
 
 }  // namespace qv

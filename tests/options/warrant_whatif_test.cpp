@@ -32,7 +32,7 @@ class WarrantWhatIf : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
     ScriptedAppTest::SetUp();
-    s->activeModule = Module::warrant;
+    screenModule = Module::warrant;
   }
 
   OptionRecord& slot() { return s->optionSlots[s->currentOptionSlot]; }

@@ -180,7 +180,7 @@ class PrintoutRows : public test::ScriptedAppTest {
 
   // A random state for the module: every slot and the combination drawn.
   void draw(Draws& d, Module module) {
-    s->activeModule = module;
+    screenModule = module;
     for (OptionRecord& r : s->optionSlots) fillOption(d, r);
     for (FutureRecord& r : s->futureSlots) fillFuture(d, r);
     for (BondRecord& r : s->bondSlots) fillBond(d, r);
@@ -191,7 +191,7 @@ class PrintoutRows : public test::ScriptedAppTest {
   }
 
   // The source's rows as the clipboard writes them.
-  std::string copy() { return clipboardText(*s, test::printSourceOf(s->activeModule)); }
+  std::string copy() { return clipboardText(*s, test::printSourceOf(screenModule)); }
 
   // The source's rows as the page shows them: the texts in the order printed, later pages
   // below the earlier ones.
@@ -206,7 +206,7 @@ class PrintoutRows : public test::ScriptedAppTest {
       std::vector<test::PagePlacement> texts;
       int top = 0;
     } job;
-    putRows(job, test::printSourceOf(s->activeModule).rows(*s));
+    putRows(job, test::printSourceOf(screenModule).rows(*s));
     return job.texts;
   }
 };
