@@ -19,6 +19,7 @@ struct SelectorBox {
 };
 
 void drawSelectorBox(Canvas& c, const SelectorBox& b, Rgb fill, Rgb text) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setPen(fill);
   c.setPaper(fill);
@@ -69,6 +70,7 @@ constexpr SelectorBox finalActualBoxes[2] = {
 constexpr Valuation kFinalActualOrder[2] = {Valuation::final, Valuation::actual};
 
 void outline(Canvas& c, int x1, int y1, int x2, int y2) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setPen(colour::black);
   c.outlineBox(x1, y1, x2, y2);

@@ -46,6 +46,7 @@ void drawClock(AppState& s, const DateTime& t) {
 }
 
 void drawDialog(AppState& s, const DateTime& shown) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   drawBackdrop(c, colour::lightGrey);
   raisedButton(c, Rect{21, 5, 619, 243}, "");

@@ -30,6 +30,7 @@ std::size_t characterCount(const std::string& text) {
 }
 
 void drawNameDisplay(Canvas& c, const std::string& name) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   c.setPen(colour::black);
@@ -43,6 +44,7 @@ void drawKey(Canvas& c, int i, int y, char key) {
 }
 
 void drawDialog(AppState& s, const std::string& name) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   drawBackdrop(c, colour::lightGrey);
   raisedButton(c, Rect{10, 10, 630, 255}, "");

@@ -19,6 +19,7 @@ namespace {
 // Label style and detail style of the left panel, ending before x `limit` (the next
 // text or field): a text too wide for its font there takes the next smaller one.
 void fitted(AppState& s, int x, int y, const std::string& t, int limit, std::initializer_list<FontId> fonts) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   FontId chosen = *(fonts.end() - 1);
   for (FontId f : fonts) {
@@ -44,12 +45,14 @@ void percentSign(AppState& s, int x, int y) {
 }
 
 void line(Canvas& c, int x1, int y1, int x2, int y2) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setPen(colour::black);
   c.line(x1, y1, x2, y2);
 }
 
 void fill(Canvas& c, Rgb colour, int x1, int y1, int x2, int y2) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   c.setPen(colour);
@@ -153,20 +156,22 @@ void drawAccount(AppState& s) {
 }
 
 void drawWhatIfPanel(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   fill(c, colour::white, 410, 254, 636, 399);
+  c.setPenWidth(1);
   c.setPen(colour::black);
   c.outlineBox(410, 254, 637, 399);
   c.outlineBox(411, 253, 637, 400);
   drawCombinationFieldFrames(c, ComboBlock::whatIf);
   constexpr Label labels[] = {{415, 257, General::whatIfCalculations}, {415, 280, General::option},
                               {415, 310, General::interestRate}, {415, 340, General::lifePanel}};
-  drawLabels(s, labels, FontId::font13);
+  drawLabels(s.canvas, s.texts, labels, FontId::font13);
   for (int y : {280, 310}) drawText(c, 605, y, "%", FontId::font13, colour::darkRed, colour::white);
   constexpr Label captions[] = {{416, 298, Combination::expectedRelativeChange},
                                 {416, 328, Combination::expectedRelativeChange},
                                 {416, 358, General::shorteningInWeeks}};
-  drawLabels(s, captions, FontId::font10);
+  drawLabels(s.canvas, s.texts, captions, FontId::font10);
   for (CalcButton b : {CalcButton::restore, CalcButton::whatIfGo}) {
     const ButtonRect r = calcButton(b);
     raisedButton(c, r.face, s.text(r.caption));
@@ -176,10 +181,12 @@ void drawWhatIfPanel(AppState& s) {
 }  // namespace
 
 void drawCombinationFrame(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   fill(c, colour::lightGrey, 410, 1, 636, 19);
   drawText(c, 415, 2, s.text(Combination::tableHeader), FontId::font13, colour::black, colour::lightGrey);
   fill(c, colour::white, 410, 20, 636, 243);
+  c.setPenWidth(1);
   c.setPen(colour::black);
   c.outlineBox(410, 0, 636, 243);
   c.outlineBox(411, 0, 636, 244);
@@ -191,6 +198,7 @@ void drawCombinationFrame(AppState& s) {
 }
 
 PositionsDrawn drawCombinationPositions(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   CombinationContext ctx = combinationContext(s);
   const PositionFaults faults = checkPositions(s.combination, ctx);
@@ -219,9 +227,7 @@ PositionsDrawn drawCombinationPositions(AppState& s) {
     // The box's own outline falls outside the clip, so the pattern runs to the edges.
     c.clip(Rect{410, 253, 636, 400});
     c.filledBox(409, 252, 637, 401);
-    c.clipOff();
   }
-  c.setFillStyle(FillStyle::solid);
   return inUse;
 }
 

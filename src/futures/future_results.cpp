@@ -30,6 +30,8 @@ std::string todayText(const AppState& s) { return dateText(DateTime{s.todayYear,
 
 // Clears a column of one text line before a text of varying width is drawn into it.
 void clearColumn(Canvas& c, int x, int y, int room, Rgb paper) {
+  const CanvasStyleSaver saved(c);
+  c.setFont(FontId::font13);
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   c.setPen(paper);
@@ -38,9 +40,10 @@ void clearColumn(Canvas& c, int x, int y, int room, Rgb paper) {
 
 // The compute tabs and the caption of the rate or price field.
 void modeLabels(AppState& s, const FutureRecord& r) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   const bool fairValue = r.futureComputeMode != FutureCompute::interest;
-  drawComputeTabs(s, fairValueTab, interestTab, fairValue);
+  drawComputeTabs(s.canvas, s.texts, fairValueTab, interestTab, fairValue);
   const auto label = [&](int x, int y, const std::string& text, FontId font) {
     drawText(c, x, y, text, font, colour::darkRed, colour::white);
   };
@@ -57,9 +60,12 @@ void modeLabels(AppState& s, const FutureRecord& r) {
 }
 
 void inputValues(AppState& s, const FutureRecord& r) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   drawFieldFigures<FutureRecord, FutureCompute>(c, futureFieldTable(), r, s.monthNames);
   c.setFont(FontId::font13);
+  c.setPen(colour::black);
+  c.setPaper(colour::white);
   c.text(92, 95, todayText(s));
   c.text(215, 95, std::string(28, ' '));
   c.text(215, 95, r.securityName);
@@ -67,10 +73,11 @@ void inputValues(AppState& s, const FutureRecord& r) {
 
 // Yellow on black; every figure stays in its column whatever its size.
 void resultsBar(AppState& s, const FutureRecord& r) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   c.setFont(FontId::font13);
   const auto put = [&](BarColumn col, double v, int w, int d) {
-    drawFigure(c, col.x, barY, col.room, v, w, d, colour::yellow, colour::black);
+    drawFigure(c, col.x, barY, col.room, v, w, d, FontId::font13, colour::yellow, colour::black);
   };
   put(spotColumn, r.spotPrice, 7, 1);
   put(futureColumn, r.futurePrice, 7, 1);

@@ -34,13 +34,14 @@ constexpr Label hints[] = {
 constexpr int yearsX[] = {292, 420};
 
 void drawLayout(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   drawPanels(c, panels);
   for (int x : yearsX)
     drawText(c, x, 21, s.text(General::years), FontId::font13, colour::yellow, colour::black);
-  drawLabels(s, labels, FontId::font13);
-  drawLabels(s, hints, FontId::font10);
-  drawExpenseUnits(s);
+  drawLabels(s.canvas, s.texts, labels, FontId::font13);
+  drawLabels(s.canvas, s.texts, hints, FontId::font10);
+  drawExpenseUnits(s.canvas, s.texts);
   c.setFont(FontId::font13);
   outlineFrames(c, futureFieldTable());
   outlineFrames(c, futureZoneTable());

@@ -58,6 +58,7 @@ void drawBasis(AppState& s, const FutureRecord& r) {
 }
 
 void drawHint(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   drawText(s.canvas, 20, 337, s.text(General::scrollHint), FontId::font10, colour::black, colour::white);
   s.canvas.setFont(FontId::font13);
 }
@@ -65,6 +66,7 @@ void drawHint(AppState& s) {
 }  // namespace
 
 void drawFutureRows(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   FutureRecord& r = currentFuture(s);
   Canvas& c = s.canvas;
   r.tableScroll = static_cast<std::int16_t>(std::clamp<int>(r.tableScroll, firstScroll, lastScroll));

@@ -44,9 +44,10 @@ constexpr ButtonRect menuButtons[4] = {
 };
 
 void drawMenu(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   raisedButton(c, Rect{452, 297, 600, 389}, "");
-  drawLanguageSelector(s);
+  drawLanguageSelector(s.canvas, s.language);
   raisedButton(c, Rect{20, 10, 619, 230}, "");
   c.setPenWidth(3);
   c.setPen(colour::black);
@@ -83,7 +84,7 @@ bool chooseLanguage(AppState& s) {
   if (inside(y, 357, 379)) chosen = Language::french;
   if (chosen == s.language) return false;
   s.language = chosen;
-  drawLanguageSelector(s);
+  drawLanguageSelector(s.canvas, s.language);
   loadLanguage(s.texts, s.language, s.versionStamp);
   keepWindowOnScreen(s);
   if (s.savedScreen) s.canvas.restoreImage(0, 0, *s.savedScreen);
@@ -92,8 +93,8 @@ bool chooseLanguage(AppState& s) {
 
 }  // namespace
 
-void drawLanguageSelector(AppState& s) {
-  Canvas& c = s.canvas;
+void drawLanguageSelector(Canvas& c, Language language) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setFont(FontId::font13);
   for (const LanguageBox& b : languageBoxes) {
@@ -104,7 +105,7 @@ void drawLanguageSelector(AppState& s) {
     c.setPaper(colour::white);
     c.text(b.labelX, b.labelY, b.label);
   }
-  const LanguageBox& on = languageBox(s.language);
+  const LanguageBox& on = languageBox(language);
   c.setPen(colour::black);
   c.setFillStyle(FillStyle::solid);
   c.filledBox(on.box);

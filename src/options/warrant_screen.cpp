@@ -50,12 +50,13 @@ constexpr Rect resultBoxes[] = {
 };
 
 void drawLayout(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   drawPanels(c, panels);
-  drawLabels(s, labels, FontId::font13);
+  drawLabels(s.canvas, s.texts, labels, FontId::font13);
   for (const auto& p : percentSigns) drawText(c, p[0], p[1], "%", FontId::font13, colour::darkRed, colour::white);
-  drawLabels(s, captions, FontId::font10);
-  drawExpenseUnits(s);
+  drawLabels(s.canvas, s.texts, captions, FontId::font10);
+  drawExpenseUnits(s.canvas, s.texts);
   c.setFont(FontId::font13);
 
   outlineFrames(c, warrantFieldTable());
