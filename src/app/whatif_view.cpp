@@ -52,7 +52,6 @@ void drawGraphAxes(Canvas& c, int top) {
   c.setPenWidth(5);
   c.line(graphOriginX, top, graphOriginX, graphOriginY);
   c.line(graphOriginX, graphOriginY, 628, graphOriginY);
-  c.setPenWidth(1);
 }
 
 void drawGraphCaption(Canvas& c, int x, int y, int right, const std::string& text) {

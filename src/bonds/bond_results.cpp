@@ -42,14 +42,13 @@ void fill(Canvas& c, int x1, int y1, int x2, int y2, Rgb colourOf) {
   c.filledBox(x1, y1, x2, y2);
 }
 
-void drawLabelsOfMode(AppState& s, const BondRecord& r) {
-  const CanvasStyleSaver saved(s.canvas);
-  Canvas& c = s.canvas;
-  drawComputeTabs(s.canvas, s.texts, fairValueTab, yieldTab, r.bondComputeMode != BondCompute::yield);
+void drawLabelsOfMode(Canvas& c, const Catalogue& texts, const BondRecord& r) {
+  const CanvasStyleSaver saved(c);
+  drawComputeTabs(c, texts, fairValueTab, yieldTab, r.bondComputeMode != BondCompute::yield);
   // The other mode's label may be longer in any language: clear up to the box.
   c.setFont(FontId::font13);
   fill(c, labelX, inputY, labelBandEnd, inputY + c.textHeight() - 1, colour::white);
-  drawText(c, labelX, inputY, s.text(r.bondComputeMode == BondCompute::yield ? General::bondPrice : General::interestRate), FontId::font13, colour::darkRed,
+  drawText(c, labelX, inputY, texts.text(r.bondComputeMode == BondCompute::yield ? General::bondPrice : General::interestRate), FontId::font13, colour::darkRed,
            colour::white);
 }
 
@@ -109,7 +108,7 @@ double bondTableLife(const BondRecord& r) {
 void drawBondResults(AppState& s) {
   const BondRecord& r = currentBond(s);
   if (s.redrawLabels) {
-    drawLabelsOfMode(s, r);
+    drawLabelsOfMode(s.canvas, s.texts, r);
     s.redrawLabels = false;
   }
   inputValues(s, r);

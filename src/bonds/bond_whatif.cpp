@@ -64,7 +64,6 @@ void drawAxes(AppState& s) {
     c.line(originX + 32 * i, 312, originX + 32 * i, 316);
     c.line(303, originY - 26 * i, originX, originY - 26 * i);
   }
-  c.setFont(FontId::font13);
 }
 
 // The value in % of the redemption over 0.1 % ... 20 %, red, clipped to the graph.

@@ -258,7 +258,6 @@ void refreshCombinationFields(AppState& s) {
   for (const ComboFieldRow& row : fieldTable)
     if (shown(s, row)) drawRow(s, row);
   total(s, s.finalOrActual == Valuation::actual ? 368 : 185);
-  s.canvas.setFont(FontId::font13);
 }
 
 }  // namespace qv

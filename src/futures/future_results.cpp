@@ -39,24 +39,21 @@ void clearColumn(Canvas& c, int x, int y, int room, Rgb paper) {
 }
 
 // The compute tabs and the caption of the rate or price field.
-void modeLabels(AppState& s, const FutureRecord& r) {
-  const CanvasStyleSaver saved(s.canvas);
-  Canvas& c = s.canvas;
+void modeLabels(Canvas& c, const Catalogue& texts, const FutureRecord& r) {
   const bool fairValue = r.futureComputeMode != FutureCompute::interest;
-  drawComputeTabs(s.canvas, s.texts, fairValueTab, interestTab, fairValue);
+  drawComputeTabs(c, texts, fairValueTab, interestTab, fairValue);
   const auto label = [&](int x, int y, const std::string& text, FontId font) {
     drawText(c, x, y, text, font, colour::darkRed, colour::white);
   };
   if (fairValue) {
     label(50, 235, std::string(13, ' '), FontId::font13);
-    label(3, 235, s.text(General::interestRate), FontId::font13);
-    label(2, 252, s.text(Future::forCarryingCosts), FontId::font10);
+    label(3, 235, texts.text(General::interestRate), FontId::font13);
+    label(2, 252, texts.text(Future::forCarryingCosts), FontId::font10);
   } else {
     label(50, 235, std::string(22, ' '), FontId::font13);
-    label(3, 235, s.text(Future::futurePrice), FontId::font13);
+    label(3, 235, texts.text(Future::futurePrice), FontId::font13);
     label(2, 252, std::string(80, ' '), FontId::font10);
   }
-  c.setFont(FontId::font13);
 }
 
 void inputValues(AppState& s, const FutureRecord& r) {
@@ -102,7 +99,7 @@ void drawFutureResults(AppState& s) {
   Canvas& c = s.canvas;
   const FutureRecord& r = currentFuture(s);
   if (s.redrawLabels) {
-    modeLabels(s, r);
+    modeLabels(c, s.texts, r);
     s.redrawLabels = false;
   }
   // The weeks box turns black with a white figure while the shortening exceeds the life.

@@ -58,9 +58,7 @@ void drawBasis(AppState& s, const FutureRecord& r) {
 }
 
 void drawHint(AppState& s) {
-  const CanvasStyleSaver saved(s.canvas);
   drawText(s.canvas, 20, 337, s.text(General::scrollHint), FontId::font10, colour::black, colour::white);
-  s.canvas.setFont(FontId::font13);
 }
 
 }  // namespace
