@@ -25,7 +25,7 @@ Layout layoutOf(const AnalysisScreen& screen) {
 void drawScreen(AppState& s, const AnalysisScreen& screen, const Layout& l) {
   Canvas& c = s.canvas;
   drawBackdrop(c, screen.backdrop, l.bottom);
-  drawControlColumn(s);
+  drawControlColumn(s, screen.module);
   // The screen's panels come before the buttons that sit on them.
   if (screen.drawLayout) screen.drawLayout();
   if (screen.actualGo)
@@ -39,18 +39,18 @@ void drawScreen(AppState& s, const AnalysisScreen& screen, const Layout& l) {
 }
 
 void redrawAfterRestore(AppState& s, const AnalysisScreen& screen) {
-  drawStepSelector(s);
-  if (screen.currentSlot) drawSlotSelector(s);
-  else drawFinalActual(s);
-  drawTabs(s);
+  drawStepSelector(s.canvas, s.stepSize);
+  if (screen.currentSlot) drawSlotSelector(s.canvas, s.selectedSlot);
+  else drawFinalActual(s.canvas, s.finalOrActual);
+  drawTabs(s.canvas, screen.module);
   s.redrawLabels = true;
 }
 
 // The screen back from its saved image after a dialog covered it.
 void putScreenBack(AppState& s) {
   restoreScreen(s, s.moduleScreen);
-  drawStepSelector(s);
-  drawSlotSelector(s);
+  drawStepSelector(s.canvas, s.stepSize);
+  drawSlotSelector(s.canvas, s.selectedSlot);
   s.redrawLabels = true;
 }
 
@@ -86,10 +86,10 @@ void editNameField(AppState& s, std::string& name) {
   putScreenBack(s);
 }
 
-void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
+Module runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
   Platform& p = s.platform;
   const Layout l = layoutOf(screen);
-  s.activeModule = screen.module;
+  Module next = screen.module;
   if (screen.currentSlot) s.selectedSlot = *screen.currentSlot;
   s.stepSize = 1;
   s.redrawLabels = true;
@@ -135,7 +135,7 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
     if (inside(y, l.clickTop, l.clickBottom)) {
       if (inside(x, 20, 100)) {
         pressedButton(s.canvas, Rect{20, l.buttonTop, 100, l.buttonBottom}, s.text(General::returnButton));
-        s.activeModule = Module::menu;
+        next = Module::menu;
         settle();
         break;
       }
@@ -161,7 +161,7 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
     }
     if (inside(x, 341, 398)) {
       const Valuation mode = s.finalOrActual;
-      handleControlColumn(s, screen.file);
+      const std::optional<Module> tab = handleControlColumn(s, screen.module, screen.file);
       if (screen.modeSwitched && s.finalOrActual != mode) {
         screen.modeSwitched();
         continue;
@@ -172,7 +172,8 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
         s.redrawLabels = true;
         continue;
       }
-      if (s.activeModule != screen.module) {
+      if (tab) {
+        next = *tab;
         settle();
         break;
       }
@@ -181,16 +182,17 @@ void runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
     // its own since, and the last of them is what the screen gets.
     const Click click{s.mouseX, s.mouseY, s.clickDirection, s.stepSize};
     if (screen.onClick)
-      if (const NextModule next = screen.onClick(click)) s.activeModule = *next;
-    if (s.activeModule != screen.module) {
-      settle();
-      break;
-    }
+      if (const NextModule to = screen.onClick(click); to && *to != screen.module) {
+        next = *to;
+        settle();
+        break;
+      }
   }
   if (screen.leave) screen.leave();
   if (screen.lastSlot && screen.currentSlot) *screen.lastSlot = *screen.currentSlot;
   s.moduleScreen.reset();
   if (screen.module == Module::combination) p.setDrawingHeight(400);
+  return next;
 }
 
 }  // namespace qv

@@ -76,13 +76,14 @@ inline void raiseCalcButton(AppState& s, CalcButton b) { raiseButton(s, calcButt
 void openDateField(AppState& s);
 void editNameField(AppState& s, std::string& name);
 
-// Runs the screen until RETURN (activeModule menu) or a tab to another module. Layout:
+// Runs the screen until RETURN or a tab to another module, and returns where to go: the
+// menu after RETURN, else the module of the tab or of the screen's onClick. Layout:
 // backdrop, control column, drawLayout, RETURN and PRINT, then the saved image. Each
 // accepted click is tested in this order: the results line (openWhatIf), RETURN, PRINT,
 // the control column (slot change, Final/Actual switch, tab), then onClick. A declined
 // quit question and a repaint change nothing but the picture; a repaint puts the saved
 // image back and sets redrawLabels, so showResults draws what the image lacks.
-void runAnalysisFrame(AppState& s, const AnalysisScreen& screen);
+Module runAnalysisFrame(AppState& s, const AnalysisScreen& screen);
 
 // The button row of the warrant, future and bond screens, and its place on the
 // combination screen.

@@ -19,6 +19,7 @@ struct SelectorBox {
 };
 
 void drawSelectorBox(Canvas& c, const SelectorBox& b, Rgb fill, Rgb text) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setPen(fill);
   c.setPaper(fill);
@@ -69,6 +70,7 @@ constexpr SelectorBox finalActualBoxes[2] = {
 constexpr Valuation kFinalActualOrder[2] = {Valuation::final, Valuation::actual};
 
 void outline(Canvas& c, int x1, int y1, int x2, int y2) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setPen(colour::black);
   c.outlineBox(x1, y1, x2, y2);
@@ -76,46 +78,46 @@ void outline(Canvas& c, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-void drawStepSelector(AppState& s) {
+void drawStepSelector(Canvas& c, double stepSize) {
   for (int k = 0; k < 5; ++k) {
-    const bool on = s.stepSize == stepValues[k];
-    drawSelectorBox(s.canvas, stepBoxes[k], on ? colour::red : colour::white,
+    const bool on = stepSize == stepValues[k];
+    drawSelectorBox(c, stepBoxes[k], on ? colour::red : colour::white,
                     on ? colour::white : colour::black);
   }
 }
 
-void drawTabs(AppState& s) {
+void drawTabs(Canvas& c, Module shown) {
   for (int k = 0; k < 4; ++k) {
-    const bool on = s.activeModule == tabs[k].module;
-    drawSelectorBox(s.canvas, tabs[k].box, on ? tabs[k].fill : colour::white,
+    const bool on = shown == tabs[k].module;
+    drawSelectorBox(c, tabs[k].box, on ? tabs[k].fill : colour::white,
                     on ? tabs[k].text : colour::black);
   }
 }
 
-void drawSlotSelector(AppState& s) {
+void drawSlotSelector(Canvas& c, std::uint8_t slot) {
   for (int k = 0; k < 3; ++k) {
-    const bool on = s.selectedSlot == k;
-    drawSelectorBox(s.canvas, slotBoxes[k], on ? colour::black : colour::white,
+    const bool on = slot == k;
+    drawSelectorBox(c, slotBoxes[k], on ? colour::black : colour::white,
                     on ? colour::yellow : colour::black);
   }
 }
 
-void drawFinalActual(AppState& s) {
+void drawFinalActual(Canvas& c, Valuation mode) {
   for (int k = 0; k < 2; ++k) {
-    const bool on = s.finalOrActual == kFinalActualOrder[k];
-    drawSelectorBox(s.canvas, finalActualBoxes[k], on ? colour::black : colour::white,
+    const bool on = mode == kFinalActualOrder[k];
+    drawSelectorBox(c, finalActualBoxes[k], on ? colour::black : colour::white,
                     on ? colour::yellow : colour::black);
   }
 }
 
-void drawControlColumn(AppState& s) {
+void drawControlColumn(AppState& s, Module shown) {
   Canvas& c = s.canvas;
-  const bool combination = s.activeModule == Module::combination;
+  const bool combination = shown == Module::combination;
   raisedButton(c, Rect{335, 60, 405, combination ? 361 : 395}, "");
   if (combination) {
     outline(c, X + 12, Y + 252, X + 67, Y + 271);
     outline(c, X + 12, Y + 276, X + 67, Y + 295);
-    drawFinalActual(s);
+    drawFinalActual(c, s.finalOrActual);
   }
   for (int k = 0; k < 5; ++k) outline(c, X + 12, Y + 10 + 24 * k, X + 67, Y + 29 + 24 * k);
   for (int k = 0; k < 4; ++k) outline(c, X + 12, Y + 143 + 24 * k, X + 67, Y + 162 + 24 * k);
@@ -123,46 +125,45 @@ void drawControlColumn(AppState& s) {
     outline(c, X + 12, Y + 310, X + 27, Y + 329);
     outline(c, X + 32, Y + 310, X + 47, Y + 329);
     outline(c, X + 52, Y + 310, X + 67, Y + 329);
-    drawSlotSelector(s);
+    drawSlotSelector(c, s.selectedSlot);
     raisedButton(c, Rect{X + 13, Y + 250, X + 66, Y + 273}, "SAVE");
     raisedButton(c, Rect{X + 13, Y + 274, X + 66, Y + 297}, "LOAD");
   }
-  drawStepSelector(s);
-  drawTabs(s);
+  drawStepSelector(c, s.stepSize);
+  drawTabs(c, shown);
 }
 
-void handleControlColumn(AppState& s, std::optional<SecurityKind> file) {
+std::optional<Module> handleControlColumn(AppState& s, Module shown, std::optional<SecurityKind> file) {
   const int x = s.mouseX, y = s.mouseY;
-  const bool combinationScreen = s.activeModule == Module::combination;  // the screen the click came from
+  Canvas& c = s.canvas;
   if (inside(y, Y + 9, Y + 126)) {
-    s.previousStepSize = s.stepSize;
+    const double before = s.stepSize;
     if (inside(y, Y + 9, Y + 30)) s.stepSize = 1;
     if (inside(y, Y + 33, Y + 54)) s.stepSize = 10;
     if (inside(y, Y + 57, Y + 78)) s.stepSize = 100;
     if (inside(y, Y + 81, Y + 102)) s.stepSize = 1000;
     if (inside(y, Y + 105, Y + 126)) s.stepSize = 10000;
-    if (s.stepSize != s.previousStepSize) drawStepSelector(s);
+    if (s.stepSize != before) drawStepSelector(c, s.stepSize);
   }
-  if (inside(y, Y + 142, Y + 235)) {
-    s.previousModule = s.activeModule;
-    if (inside(y, Y + 142, Y + 163)) s.activeModule = Module::warrant;
-    if (inside(y, Y + 166, Y + 187)) s.activeModule = Module::future;
-    if (inside(y, Y + 190, Y + 211)) s.activeModule = Module::bond;
-    if (inside(y, Y + 214, Y + 235)) s.activeModule = Module::combination;
-    if (s.activeModule != s.previousModule) drawTabs(s);
-  }
-  if (combinationScreen) {
+  std::optional<Module> tab;
+  if (inside(y, Y + 142, Y + 163)) tab = Module::warrant;
+  if (inside(y, Y + 166, Y + 187)) tab = Module::future;
+  if (inside(y, Y + 190, Y + 211)) tab = Module::bond;
+  if (inside(y, Y + 214, Y + 235)) tab = Module::combination;
+  if (tab == shown) tab.reset();
+  if (tab) drawTabs(c, *tab);
+  if (shown == Module::combination) {
     const Valuation before = s.finalOrActual;
     if (inside(y, Y + 251, Y + 272)) s.finalOrActual = Valuation::final;
     if (inside(y, Y + 275, Y + 296)) s.finalOrActual = Valuation::actual;
-    if (s.finalOrActual != before) drawFinalActual(s);
-    return;
+    if (s.finalOrActual != before) drawFinalActual(c, s.finalOrActual);
+    return tab;
   }
   if (inside(y, Y + 249, Y + 274)) {
     pressedButton(s.canvas, Rect{X + 13, Y + 250, X + 66, Y + 273}, "SAVE");
     if (file) saveSecurity(s, *file);
     raisedButton(s.canvas, Rect{X + 13, Y + 250, X + 66, Y + 273}, "SAVE");
-    return;
+    return tab;
   }
   if (inside(y, Y + 273, Y + 297)) {
     pressedButton(s.canvas, Rect{X + 13, Y + 274, X + 66, Y + 297}, "LOAD");
@@ -176,8 +177,9 @@ void handleControlColumn(AppState& s, std::optional<SecurityKind> file) {
     if (inside(x, X + 11, X + 33)) s.selectedSlot = 0;
     if (inside(x, X + 31, X + 48)) s.selectedSlot = 1;
     if (inside(x, X + 51, X + 68)) s.selectedSlot = 2;
-    if (s.selectedSlot != before) drawSlotSelector(s);
+    if (s.selectedSlot != before) drawSlotSelector(c, s.selectedSlot);
   }
+  return tab;
 }
 
 }  // namespace qv

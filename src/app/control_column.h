@@ -13,16 +13,19 @@ namespace qv {
 inline constexpr int columnX = 330;
 inline constexpr int columnY = 58;
 
-void drawControlColumn(AppState& s);
-void drawStepSelector(AppState& s);
-void drawSlotSelector(AppState& s);
-void drawTabs(AppState& s);
-void drawFinalActual(AppState& s);
+// The column of the screen `shown`: the Final/Actual switch on the combination screen,
+// SAVE, LOAD and the slot selector on the others; the tab of `shown` is lit.
+void drawControlColumn(AppState& s, Module shown);
+void drawStepSelector(Canvas& c, double stepSize);
+void drawSlotSelector(Canvas& c, std::uint8_t slot);
+void drawTabs(Canvas& c, Module shown);
+void drawFinalActual(Canvas& c, Valuation mode);
 
-// A click with columnX + 11 < mouseX < columnX + 68: changes stepSize, activeModule,
-// finalOrActual or selectedSlot and redraws what changed, or runs SAVE or LOAD for the
-// screen's kind of security file. The screen then compares selectedSlot and
-// activeModule with its own.
-void handleControlColumn(AppState& s, std::optional<SecurityKind> file);
+// A click with columnX + 11 < mouseX < columnX + 68 on the screen `shown`: changes
+// stepSize, finalOrActual or selectedSlot and redraws what changed, or runs SAVE or LOAD
+// for the screen's kind of security file; the screen then compares selectedSlot with its
+// own. Returns the module of a tab other than `shown` that was clicked, lit now; nullopt
+// when no such tab was.
+std::optional<Module> handleControlColumn(AppState& s, Module shown, std::optional<SecurityKind> file);
 
 }  // namespace qv

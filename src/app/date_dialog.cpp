@@ -40,13 +40,13 @@ void drawLabel(Canvas& c, int x, int y, const std::string& text) {
   drawText(c, x, y, text, FontId::font13, colour::darkRed, colour::white);
 }
 
-void drawClock(AppState& s, const DateTime& t) {
-  drawLabel(s.canvas, dateX, valueY, dateText(t));
-  drawLabel(s.canvas, timeX, valueY, timeText(t));
+void drawClock(Canvas& c, const DateTime& t) {
+  drawLabel(c, dateX, valueY, dateText(t));
+  drawLabel(c, timeX, valueY, timeText(t));
 }
 
-void drawDialog(AppState& s, const DateTime& shown) {
-  Canvas& c = s.canvas;
+void drawDialog(Canvas& c, const Catalogue& texts, const DateTime& shown) {
+  const CanvasStyleSaver saved(c);
   drawBackdrop(c, colour::lightGrey);
   raisedButton(c, Rect{21, 5, 619, 243}, "");
   c.setPenWidth(2);
@@ -77,13 +77,13 @@ void drawDialog(AppState& s, const DateTime& shown) {
   constexpr int explanationY[] = {15, 40, 56, 72, 88};
   constexpr Date explanation[] = {Date::explanation1, Date::explanation2, Date::explanation3, Date::explanation4,
                                   Date::explanation5};
-  for (int i = 0; i < 5; ++i) drawLabel(c, 75, explanationY[i], s.text(explanation[i]));
-  drawLabel(c, 85, valueY, s.text(Date::dateLabel));
-  drawLabel(c, 385, valueY, s.text(Date::timeLabel));
-  for (const Stepper& st : steppers) drawLabel(c, st.labelX, 181, s.text(st.label));
-  drawClock(s, shown);
+  for (int i = 0; i < 5; ++i) drawLabel(c, 75, explanationY[i], texts.text(explanation[i]));
+  drawLabel(c, 85, valueY, texts.text(Date::dateLabel));
+  drawLabel(c, 385, valueY, texts.text(Date::timeLabel));
+  for (const Stepper& st : steppers) drawLabel(c, st.labelX, 181, texts.text(st.label));
+  drawClock(c, shown);
 
-  raisedButton(c, Rect{okLeft, okTop, okRight, okBottom}, s.text(Date::ok));
+  raisedButton(c, Rect{okLeft, okTop, okRight, okBottom}, texts.text(Date::ok));
 }
 
 // The stepper change of a click at (x, y): the field and +1 or -1; false outside the
@@ -152,7 +152,7 @@ std::string timeText(const DateTime& t) {
 void confirmDate(AppState& s) {
   keepWindowOnScreen(s);
   s.platform.setCursor(CursorShape::hourglass);
-  drawDialog(s, s.clock.now());
+  drawDialog(s.canvas, s.texts, s.clock.now());
   saveScreen(s, s.savedScreen);
   s.platform.setCursor(CursorShape::arrow);
 
@@ -162,7 +162,7 @@ void confirmDate(AppState& s) {
       if (r == WaitResult::close) confirmQuit(s, s.savedScreen);
       // The saved image shows the clock as it was when the dialog opened.
       restoreScreen(s, s.savedScreen);
-      drawClock(s, s.clock.now());
+      drawClock(s.canvas, s.clock.now());
       continue;
     }
     // One reading per click, so the date and the time always belong together.
@@ -179,7 +179,7 @@ void confirmDate(AppState& s) {
     }
     const DateTime now = writeBack(s, read, change, field, delta);
     s.todayYear = static_cast<std::int16_t>(now.year);
-    drawClock(s, now);
+    drawClock(s.canvas, now);
   }
   s.platform.setCursor(CursorShape::hourglass);
   s.savedScreen.reset();

@@ -30,6 +30,7 @@ std::size_t characterCount(const std::string& text) {
 }
 
 void drawNameDisplay(Canvas& c, const std::string& name) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   c.setPen(colour::black);
@@ -42,8 +43,8 @@ void drawKey(Canvas& c, int i, int y, char key) {
   drawText(c, keyBorder(i) + 7, y, std::string(1, key), FontId::font13, colour::black, colour::white);
 }
 
-void drawDialog(AppState& s, const std::string& name) {
-  Canvas& c = s.canvas;
+void drawDialog(Canvas& c, const Catalogue& texts, const std::string& name) {
+  const CanvasStyleSaver saved(c);
   drawBackdrop(c, colour::lightGrey);
   raisedButton(c, Rect{10, 10, 630, 255}, "");
 
@@ -71,11 +72,11 @@ void drawDialog(AppState& s, const std::string& name) {
   constexpr Name explanation[] = {Name::explanation1, Name::explanation2, Name::explanation3, Name::explanation4,
                                   Name::explanation5};
   for (int i = 0; i < 5; ++i)
-    drawText(c, 40, explanationY[i], s.text(explanation[i]), FontId::font13, colour::darkRed,
+    drawText(c, 40, explanationY[i], texts.text(explanation[i]), FontId::font13, colour::darkRed,
              colour::white);
 
-  raisedButton(c, Rect{deleteLeft, buttonTop, deleteRight, buttonBottom}, s.text(Name::deleteName));
-  raisedButton(c, Rect{okLeft, buttonTop, okRight, buttonBottom}, s.text(Name::ok));
+  raisedButton(c, Rect{deleteLeft, buttonTop, deleteRight, buttonBottom}, texts.text(Name::deleteName));
+  raisedButton(c, Rect{okLeft, buttonTop, okRight, buttonBottom}, texts.text(Name::ok));
   drawNameDisplay(c, name);
 }
 
@@ -103,7 +104,7 @@ std::string editSecurityName(AppState& s, std::string name) {
   Canvas& c = s.canvas;
   keepWindowOnScreen(s);
   s.platform.setCursor(CursorShape::hourglass);
-  drawDialog(s, name);
+  drawDialog(s.canvas, s.texts, name);
   saveScreen(s, s.savedScreen);
   s.platform.setCursor(CursorShape::arrow);
 

@@ -10,6 +10,7 @@
 namespace qv {
 
 void drawPanels(Canvas& c, std::span<const Panel> panels) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   for (const Panel& p : panels) {
@@ -22,29 +23,32 @@ void drawPanels(Canvas& c, std::span<const Panel> panels) {
   }
 }
 
-void drawLabels(AppState& s, std::span<const Label> labels, FontId font) {
-  const CanvasStyleSaver saved(s.canvas);
+void drawLabels(Canvas& c, const Catalogue& texts, std::span<const Label> labels, FontId font) {
+  const CanvasStyleSaver saved(c);
   for (const Label& l : labels) {
     const Rgb paper = l.y < 20 ? colour::lightGrey : colour::white;
-    drawText(s.canvas, l.x, l.y, s.text(l.text), font, colour::darkRed, paper);
+    drawText(c, l.x, l.y, texts.text(l.text), font, colour::darkRed, paper);
   }
 }
 
 void drawFrames(Canvas& c, std::span<const Rect> boxes) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setPen(colour::black);
   for (const Rect& b : boxes) c.outlineBox(b);
 }
 
 void drawBlackBoxes(Canvas& c, std::span<const Rect> boxes) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   c.setPen(colour::black);
   for (const Rect& b : boxes) c.filledBox(b);
 }
 
-void drawComputeTabs(AppState& s, const ComputeTab& first, const ComputeTab& second, bool firstChosen) {
-  Canvas& c = s.canvas;
+void drawComputeTabs(Canvas& c, const Catalogue& texts, const ComputeTab& first, const ComputeTab& second,
+                     bool firstChosen) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   for (const ComputeTab* t : {&first, &second}) {
@@ -52,12 +56,13 @@ void drawComputeTabs(AppState& s, const ComputeTab& first, const ComputeTab& sec
     const Rgb face = on ? colour::black : colour::white;
     c.setPen(face);
     c.filledBox(t->face);
-    drawText(c, t->captionX, t->captionY, s.text(t->caption), FontId::font13,
+    drawText(c, t->captionX, t->captionY, texts.text(t->caption), FontId::font13,
              on ? colour::yellow : colour::black, face);
   }
 }
 
 void drawShorteningBox(Canvas& c, const Rect& face, int textX, int textY, int units, bool exceeds) {
+  const CanvasStyleSaver saved(c);
   const Rgb paper = exceeds ? colour::black : colour::white;
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
@@ -71,9 +76,9 @@ void drawShorteningBox(Canvas& c, const Rect& face, int textX, int textY, int un
 // of blanks. Each part is centred under its field, or set a little right of a wider
 // part before it, so that they stay in the input box whatever the width of a blank; a
 // text of another shape is drawn as it stands.
-void drawExpenseUnits(AppState& s) {
-  Canvas& c = s.canvas;
-  const std::string& text = s.text(General::expensesUnits);
+void drawExpenseUnits(Canvas& c, const Catalogue& texts) {
+  const CanvasStyleSaver saved(c);
+  const std::string& text = texts.text(General::expensesUnits);
   std::vector<std::string> parts;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t begin = text.find_first_not_of(' ', at);

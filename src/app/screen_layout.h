@@ -32,7 +32,7 @@ struct Label {
 void drawPanels(Canvas& c, std::span<const Panel> panels);
 // Catalogue texts in dark red, in `font`, on white, or on light grey in the title bar
 // (y below 20). The canvas keeps the caller's style.
-void drawLabels(AppState& s, std::span<const Label> labels, FontId font);
+void drawLabels(Canvas& c, const Catalogue& texts, std::span<const Label> labels, FontId font);
 // Black outlines.
 void drawFrames(Canvas& c, std::span<const Rect> boxes);
 // Black filled boxes.
@@ -45,7 +45,8 @@ struct ComputeTab {
   int captionX, captionY;
   General caption;
 };
-void drawComputeTabs(AppState& s, const ComputeTab& first, const ComputeTab& second, bool firstChosen);
+void drawComputeTabs(Canvas& c, const Catalogue& texts, const ComputeTab& first, const ComputeTab& second,
+                     bool firstChosen);
 
 // The what-if shortening box (weeks or months): white with a black figure, turned black
 // with a white figure while the shortening exceeds the remaining life.
@@ -54,6 +55,6 @@ void drawShorteningBox(Canvas& c, const Rect& face, int textX, int textY, int un
 // The units under the expense fields (per cent, fixed, minimum at x 80, 160, 240) at
 // y 354 in font10: each part centred under its field, or set a little right of a wider
 // part before it, so they stay in the input box in every language.
-void drawExpenseUnits(AppState& s);
+void drawExpenseUnits(Canvas& c, const Catalogue& texts);
 
 }  // namespace qv

@@ -38,10 +38,7 @@ struct AppState {
   ProgramClock clock;
 
   Language language = Language::english;
-  Module activeModule = Module::menu;
-  Module previousModule = Module::menu;
   double stepSize = 0;
-  double previousStepSize = 0;
   std::uint8_t selectedSlot = 0;
   Valuation finalOrActual = Valuation::final;
   bool redrawLabels = false;

@@ -47,14 +47,15 @@ int fitLeft(const Canvas& c, int x, int right, const std::string& text, int left
 }
 
 void drawGraphAxes(Canvas& c, int top) {
+  const CanvasStyleSaver saved(c);
   c.setPen(colour::black);
   c.setPenWidth(5);
   c.line(graphOriginX, top, graphOriginX, graphOriginY);
   c.line(graphOriginX, graphOriginY, 628, graphOriginY);
-  c.setPenWidth(1);
 }
 
 void drawGraphCaption(Canvas& c, int x, int y, int right, const std::string& text) {
+  const CanvasStyleSaver saved(c);
   c.setFont(FontId::font10);
   drawText(c, fitLeft(c, x, right, text, 2), y, text, FontId::font10, colour::black, colour::white);
 }
@@ -66,6 +67,7 @@ int graphPixel(double v) {
 }
 
 void runWhatIfView(AppState& s, const WhatIfView& view) {
+  const CanvasStyleSaver saved(s.canvas);
   Platform& p = s.platform;
   Canvas& c = s.canvas;
 

@@ -43,7 +43,7 @@ inline constexpr int viewTextRight = 636;
 int fitLeft(const Canvas& c, int x, int right, const std::string& text, int left);
 
 // The two axes in black with a pen of width 5, the value axis from y `top` down to the
-// origin and the price or rate axis to x 628; the pen is 1 again after.
+// origin and the price or rate axis to x 628.
 void drawGraphAxes(Canvas& c, int top);
 
 // A caption or axis label in font10, black on white, at (x, y) moved left so that it

@@ -35,26 +35,30 @@ constexpr int labelX = 3, labelBandEnd = 209;
 std::string todayText(const AppState& s) { return dateText(DateTime{s.todayYear, s.todayMonth, s.todayDay}); }
 
 void fill(Canvas& c, int x1, int y1, int x2, int y2, Rgb colourOf) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   c.setPen(colourOf);
   c.filledBox(x1, y1, x2, y2);
 }
 
-void drawLabelsOfMode(AppState& s, const BondRecord& r) {
-  Canvas& c = s.canvas;
-  drawComputeTabs(s, fairValueTab, yieldTab, r.bondComputeMode != BondCompute::yield);
+void drawLabelsOfMode(Canvas& c, const Catalogue& texts, const BondRecord& r) {
+  const CanvasStyleSaver saved(c);
+  drawComputeTabs(c, texts, fairValueTab, yieldTab, r.bondComputeMode != BondCompute::yield);
   // The other mode's label may be longer in any language: clear up to the box.
   c.setFont(FontId::font13);
   fill(c, labelX, inputY, labelBandEnd, inputY + c.textHeight() - 1, colour::white);
-  drawText(c, labelX, inputY, s.text(r.bondComputeMode == BondCompute::yield ? General::bondPrice : General::interestRate), FontId::font13, colour::darkRed,
+  drawText(c, labelX, inputY, texts.text(r.bondComputeMode == BondCompute::yield ? General::bondPrice : General::interestRate), FontId::font13, colour::darkRed,
            colour::white);
 }
 
 void inputValues(AppState& s, const BondRecord& r) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   drawFieldFigures<BondRecord, BondCompute>(c, bondFieldTable(), r, s.monthNames);
   c.setFont(FontId::font13);
+  c.setPen(colour::black);
+  c.setPaper(colour::white);
   c.text(92, 95, todayText(s));
   c.text(215, 95, std::string(28, ' '));
   c.text(215, 95, r.securityName);
@@ -63,6 +67,8 @@ void inputValues(AppState& s, const BondRecord& r) {
 // A column of the results bar left empty: cleared, with the blanks the column is
 // written over with.
 void blankColumn(Canvas& c, int x, int end) {
+  const CanvasStyleSaver saved(c);
+  c.setFont(FontId::font13);
   fill(c, x, barY, end - 1, barY + c.textHeight() - 1, colour::black);
   c.setPen(colour::yellow);
   c.setPaper(colour::black);
@@ -70,10 +76,11 @@ void blankColumn(Canvas& c, int x, int end) {
 }
 
 void resultsBar(AppState& s, const BondRecord& r) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   c.setFont(FontId::font13);
   const auto put = [&](int x, int end, double v, int w, int d) {
-    drawFigure(c, x, barY, end - x, v, w, d, colour::yellow, colour::black);
+    drawFigure(c, x, barY, end - x, v, w, d, FontId::font13, colour::yellow, colour::black);
   };
   put(lifeX, lifeEnd, r.remainingLife, 7, 3);
   const int bracketEnd = bracketX + c.textWidth("(              ");
@@ -101,7 +108,7 @@ double bondTableLife(const BondRecord& r) {
 void drawBondResults(AppState& s) {
   const BondRecord& r = currentBond(s);
   if (s.redrawLabels) {
-    drawLabelsOfMode(s, r);
+    drawLabelsOfMode(s.canvas, s.texts, r);
     s.redrawLabels = false;
   }
   inputValues(s, r);

@@ -35,13 +35,14 @@ struct BarText {
 constexpr BarText barTexts[] = {{57, "%"}, {213, "%"}, {405, "(              )"}, {350, nullptr}};
 
 void drawLayout(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   drawPanels(c, panels);
-  drawLabels(s, labels, FontId::font13);
+  drawLabels(s.canvas, s.texts, labels, FontId::font13);
   for (const BarText& t : barTexts)
     drawText(c, t.x, 21, t.text ? std::string(t.text) : s.text(General::years), FontId::font13, colour::yellow,
              colour::black);
-  drawLabels(s, hints, FontId::font10);
+  drawLabels(s.canvas, s.texts, hints, FontId::font10);
   c.setFont(FontId::font13);
   outlineFrames(c, bondFieldTable());
   outlineFrames(c, bondZoneTable());
@@ -49,7 +50,7 @@ void drawLayout(AppState& s) {
 
 }  // namespace
 
-void runBondScreen(AppState& s) {
+Module runBondScreen(AppState& s) {
   AnalysisScreen screen;
   screen.print = bondPrint;
   screen.file = SecurityKind::bond;
@@ -68,7 +69,7 @@ void runBondScreen(AppState& s) {
   screen.whatIfGo = [&s] { bondWhatIfGo(s); };
   screen.settle = [&s] { settleBond(s); };
   screen.openWhatIf = [&s] { runBondWhatIf(s); };
-  runAnalysisFrame(s, screen);
+  return runAnalysisFrame(s, screen);
 }
 
 }  // namespace qv

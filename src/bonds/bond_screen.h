@@ -5,8 +5,8 @@
 
 namespace qv {
 
-// Draws the screen and runs its loop; on return activeModule tells the main menu where
-// to go (the menu, or the module picked with a tab).
-void runBondScreen(AppState& s);
+// Draws the screen and runs its loop; returns where to go next: the menu, or the module
+// picked with a tab.
+Module runBondScreen(AppState& s);
 
 }  // namespace qv

@@ -32,6 +32,7 @@ constexpr int topScroll = 280;
 
 // "Basis:" and the life the table describes: black after a full GO, red after a what-if GO.
 void drawBasis(AppState& s, const BondRecord& r) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   const bool shortened = r.shortenedLife;
   const Rgb pen = shortened ? colour::red : colour::black;
@@ -45,6 +46,7 @@ void drawBasis(AppState& s, const BondRecord& r) {
 }
 
 void drawAxes(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   drawGraphAxes(c, 52);
   const auto caption = [&](int x, int y, int right, const std::string& text) {
@@ -57,11 +59,11 @@ void drawAxes(AppState& s) {
     caption(292 + 32 * i, 317, textRight, formatNumber(2 * i, 5, 0));
     caption(270, 307 - 26 * i, originX - 3, formatNumber(20 * i, 5, 0));
     // The ticks after their labels, so no label's cell cuts into a tick.
+    c.setPenWidth(1);
     c.setPen(colour::black);
     c.line(originX + 32 * i, 312, originX + 32 * i, 316);
     c.line(303, originY - 26 * i, originX, originY - 26 * i);
   }
-  c.setFont(FontId::font13);
 }
 
 // The value in % of the redemption over 0.1 % ... 20 %, red, clipped to the graph.
@@ -82,6 +84,7 @@ std::int16_t bondStartRow(const BondRecord& r) {
 }
 
 void drawBondRows(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   BondRecord& r = currentBond(s);
   Canvas& c = s.canvas;
   r.tableScroll = std::clamp<std::int16_t>(r.tableScroll, 1, topScroll);
@@ -89,6 +92,7 @@ void drawBondRows(AppState& s) {
   for (int line = 0; line < tableLines; ++line) {
     const int k = r.tableScroll + line;
     const int y = lowestLineY - linePitch * line;
+    c.setPenWidth(1);
     c.setPen(colour::white);
     c.setFillStyle(FillStyle::solid);
     c.filledBox(bandLeft, y, bandRight, y + linePitch - 1);

@@ -161,29 +161,31 @@ bool applyRow(CombinationRecord& c, const ComboFieldRow& row, const Click& click
   return result.stepped;
 }
 
-// A figure in the canvas's current font at (x, y), kept inside `box`, the white field it
-// lies in, and, to the right, before `stop` (the "%" sign of a per-cent column).
-void figure(Canvas& c, int x, int y, const Rect& box, double value, int width, int decimals,
+// A figure in `font` at (x, y), kept inside `box`, the white field it lies in, and, to
+// the right, before `stop` (the "%" sign of a per-cent column).
+void figure(Canvas& c, FontId font, int x, int y, const Rect& box, double value, int width, int decimals,
             int stop = -1) {
+  const CanvasStyleSaver saved(c);
   const int right = stop > 0 ? stop - 1 : box.right;
   c.clip(box);
-  drawFigure(c, x, y, right - x + 1, value, width, decimals, colour::black, colour::white);
-  c.clipOff();
+  drawFigure(c, x, y, right - x + 1, value, width, decimals, font, colour::black, colour::white);
 }
 
 // The account amount reaches nine characters (-10000000); from eight on it is drawn in
 // font11, which holds them inside the field.
 void accountFigure(Canvas& c, const ComboFieldRow& row, std::int32_t amount) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   c.setPen(colour::white);
   c.filledBox(row.box);
   const bool wide = amount >= 10000000 || amount <= -1000000;
-  c.setFont(wide ? FontId::font11 : FontId::font13);
-  figure(c, row.x, wide ? row.y + 2 : row.y, row.box, amount, row.width, row.decimals);
+  figure(c, wide ? FontId::font11 : FontId::font13, row.x, wide ? row.y + 2 : row.y, row.box, amount, row.width,
+         row.decimals);
 }
 
 void cell(Canvas& c, const ComboFieldRow& row, bool chosen) {
+  const CanvasStyleSaver saved(c);
   const Rgb face = chosen ? colour::black : colour::white;
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
@@ -194,31 +196,24 @@ void cell(Canvas& c, const ComboFieldRow& row, bool chosen) {
 }
 
 void drawRow(AppState& s, const ComboFieldRow& row) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   CombinationRecord& r = s.combination;
   const double value =
       row.member ? std::visit([](auto* v) { return static_cast<double>(*v); }, row.member(r)) : 0.0;
   switch (row.figure) {
-    case F::count:
-      c.setFont(FontId::font13);
-      figure(c, row.x, row.y, row.box, value, row.width, row.decimals);
-      break;
-    case F::percent:
-      c.setFont(FontId::font13);
-      figure(c, row.x, row.y, row.box, value, row.width, row.decimals, 243);
-      break;
+    case F::count: figure(c, FontId::font13, row.x, row.y, row.box, value, row.width, row.decimals); break;
+    case F::percent: figure(c, FontId::font13, row.x, row.y, row.box, value, row.width, row.decimals, 243); break;
     case F::account: accountFigure(c, row, r.accountAmount); break;
     case F::fixedCell: cell(c, row, r.accountRateFixed); break;
     case F::variableCell: cell(c, row, !r.accountRateFixed); break;
   }
-  if (row.cash) {
-    c.setFont(FontId::font10);
-    figure(c, row.x, row.cashY, row.box, row.cash(r), 12, 1);
-  }
+  if (row.cash) figure(c, FontId::font10, row.x, row.cashY, row.box, row.cash(r), 12, 1);
 }
 
 // "Total cash investment:" and the total as one text on the panel's face, up to x 327.
 void total(AppState& s, int y) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   c.setFont(FontId::font13);
   const std::string& caption = s.text(Combination::totalCashInvestment);
@@ -243,6 +238,7 @@ int applyCombinationClick(AppState& s, const Click& click) {
 }
 
 void drawCombinationFieldFrames(Canvas& c, ComboBlock block, int position) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   for (const ComboFieldRow& row : fieldTable) {
@@ -255,12 +251,12 @@ void drawCombinationFieldFrames(Canvas& c, ComboBlock block, int position) {
 }
 
 void refreshCombinationFields(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   refreshCombinationToggle(s);
   refreshCombinationCashFigures(s);
   for (const ComboFieldRow& row : fieldTable)
     if (shown(s, row)) drawRow(s, row);
   total(s, s.finalOrActual == Valuation::actual ? 368 : 185);
-  s.canvas.setFont(FontId::font13);
 }
 
 }  // namespace qv

@@ -27,7 +27,7 @@ void drawModePanels(AppState& s, PositionsDrawn& drawn) {
 void switchMode(AppState& s, PositionsDrawn& drawn) {
   keepWindowOnScreen(s);
   restoreScreen(s, s.moduleScreen);
-  drawControlColumn(s);
+  drawControlColumn(s, Module::combination);
   s.combinationView.combinationViewDrawn.reset();
   s.moduleScreen.reset();
   s.combination.recalcPending = true;
@@ -77,7 +77,7 @@ void onClick(AppState& s, ScreenState& st, const Click& click) {
 
 }  // namespace
 
-void runCombinationScreen(AppState& s) {
+Module runCombinationScreen(AppState& s) {
   ScreenState st;
   PositionsDrawn& drawn = st.drawn;
   AnalysisScreen screen;
@@ -102,7 +102,7 @@ void runCombinationScreen(AppState& s) {
     switchMode(s, drawn);
   };
   screen.leave = [&] { leaveCombination(s); };
-  runAnalysisFrame(s, screen);
+  return runAnalysisFrame(s, screen);
 }
 
 }  // namespace qv

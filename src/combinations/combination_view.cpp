@@ -84,6 +84,7 @@ void placeTable(AppState& s, int lastRow) {
 }
 
 void clearArea(Canvas& c) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   c.setPen(colour::white);
@@ -93,6 +94,7 @@ void clearArea(Canvas& c) {
 // A figure in the column x ... x + room - 1 of a table line, as shownFigure fits it; one
 // that font13 cannot hold at all is set in font11, two pixels lower.
 void drawColumnFigure(Canvas& c, int x, int y, int room, double value, int width, int decimals) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   c.setPen(colour::white);
@@ -108,12 +110,12 @@ void drawColumnFigure(Canvas& c, int x, int y, int room, double value, int width
   c.setPen(colour::black);
   c.setPaper(colour::white);
   c.text(x, top, text);
-  c.setFont(FontId::font13);
 }
 
 // The 14 lines, drawn from the top down so that no line's cleared band covers the
 // corner of a line already drawn; the hint last, over the lowest line's empty foot.
 void drawTable(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   const CombinationRecord& r = s.combination;
   const int step = priceStepOf(s);
@@ -128,7 +130,6 @@ void drawTable(AppState& s) {
   c.clip(Rect{areaLeft, areaTop, areaRight, areaBottom});
   drawText(c, scrollHintX, scrollHintY, s.text(General::scrollHint), FontId::font10, colour::black,
            colour::white);
-  c.clipOff();
 }
 
 // The net profit of rows 0 ... lastRow in red over the price axis, profit upwards.
@@ -136,11 +137,11 @@ void drawTable(AppState& s) {
 // Each break-even of the last valuation gets a black tick across the zero line (a run of
 // zero rows one at each end).
 void drawGraph(AppState& s, int lastRow) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   const CombinationRecord& r = s.combination;
   clearArea(c);
 
-  c.setFont(FontId::font10);
   for (int m = 0; m < 4; ++m) {
     const double price = static_cast<double>(lastRow) * 0.2 * (m + 1) * priceStepOf(s);
     drawText(c, tickLabelX[m], tickLabelY, fittedNumber(price, 5, 0), FontId::font10, colour::black,
@@ -184,10 +185,10 @@ void drawGraph(AppState& s, int lastRow) {
     tick(span.from);
     if (span.to != span.from) tick(span.to);
   }
-  c.clipOff();
 }
 
 void drawToggle(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);

@@ -30,6 +30,8 @@ std::string todayText(const AppState& s) { return dateText(DateTime{s.todayYear,
 
 // Clears a column of one text line before a text of varying width is drawn into it.
 void clearColumn(Canvas& c, int x, int y, int room, Rgb paper) {
+  const CanvasStyleSaver saved(c);
+  c.setFont(FontId::font13);
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   c.setPen(paper);
@@ -37,29 +39,30 @@ void clearColumn(Canvas& c, int x, int y, int room, Rgb paper) {
 }
 
 // The compute tabs and the caption of the rate or price field.
-void modeLabels(AppState& s, const FutureRecord& r) {
-  Canvas& c = s.canvas;
+void modeLabels(Canvas& c, const Catalogue& texts, const FutureRecord& r) {
   const bool fairValue = r.futureComputeMode != FutureCompute::interest;
-  drawComputeTabs(s, fairValueTab, interestTab, fairValue);
+  drawComputeTabs(c, texts, fairValueTab, interestTab, fairValue);
   const auto label = [&](int x, int y, const std::string& text, FontId font) {
     drawText(c, x, y, text, font, colour::darkRed, colour::white);
   };
   if (fairValue) {
     label(50, 235, std::string(13, ' '), FontId::font13);
-    label(3, 235, s.text(General::interestRate), FontId::font13);
-    label(2, 252, s.text(Future::forCarryingCosts), FontId::font10);
+    label(3, 235, texts.text(General::interestRate), FontId::font13);
+    label(2, 252, texts.text(Future::forCarryingCosts), FontId::font10);
   } else {
     label(50, 235, std::string(22, ' '), FontId::font13);
-    label(3, 235, s.text(Future::futurePrice), FontId::font13);
+    label(3, 235, texts.text(Future::futurePrice), FontId::font13);
     label(2, 252, std::string(80, ' '), FontId::font10);
   }
-  c.setFont(FontId::font13);
 }
 
 void inputValues(AppState& s, const FutureRecord& r) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   drawFieldFigures<FutureRecord, FutureCompute>(c, futureFieldTable(), r, s.monthNames);
   c.setFont(FontId::font13);
+  c.setPen(colour::black);
+  c.setPaper(colour::white);
   c.text(92, 95, todayText(s));
   c.text(215, 95, std::string(28, ' '));
   c.text(215, 95, r.securityName);
@@ -67,10 +70,11 @@ void inputValues(AppState& s, const FutureRecord& r) {
 
 // Yellow on black; every figure stays in its column whatever its size.
 void resultsBar(AppState& s, const FutureRecord& r) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   c.setFont(FontId::font13);
   const auto put = [&](BarColumn col, double v, int w, int d) {
-    drawFigure(c, col.x, barY, col.room, v, w, d, colour::yellow, colour::black);
+    drawFigure(c, col.x, barY, col.room, v, w, d, FontId::font13, colour::yellow, colour::black);
   };
   put(spotColumn, r.spotPrice, 7, 1);
   put(futureColumn, r.futurePrice, 7, 1);
@@ -95,7 +99,7 @@ void drawFutureResults(AppState& s) {
   Canvas& c = s.canvas;
   const FutureRecord& r = currentFuture(s);
   if (s.redrawLabels) {
-    modeLabels(s, r);
+    modeLabels(c, s.texts, r);
     s.redrawLabels = false;
   }
   // The weeks box turns black with a white figure while the shortening exceeds the life.

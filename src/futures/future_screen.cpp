@@ -34,13 +34,14 @@ constexpr Label hints[] = {
 constexpr int yearsX[] = {292, 420};
 
 void drawLayout(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   drawPanels(c, panels);
   for (int x : yearsX)
     drawText(c, x, 21, s.text(General::years), FontId::font13, colour::yellow, colour::black);
-  drawLabels(s, labels, FontId::font13);
-  drawLabels(s, hints, FontId::font10);
-  drawExpenseUnits(s);
+  drawLabels(s.canvas, s.texts, labels, FontId::font13);
+  drawLabels(s.canvas, s.texts, hints, FontId::font10);
+  drawExpenseUnits(s.canvas, s.texts);
   c.setFont(FontId::font13);
   outlineFrames(c, futureFieldTable());
   outlineFrames(c, futureZoneTable());
@@ -56,7 +57,7 @@ void showResults(AppState& s) {
 
 }  // namespace
 
-void runFutureScreen(AppState& s) {
+Module runFutureScreen(AppState& s) {
   AnalysisScreen screen;
   screen.print = futurePrint;
   screen.file = SecurityKind::future;
@@ -75,7 +76,7 @@ void runFutureScreen(AppState& s) {
   screen.whatIfGo = [&s] { futureWhatIfGo(s); };
   screen.settle = [&s] { settleFuture(s); };
   screen.openWhatIf = [&s] { runFutureWhatIf(s); };
-  runAnalysisFrame(s, screen);
+  return runAnalysisFrame(s, screen);
 }
 
 }  // namespace qv

@@ -59,12 +59,12 @@ void drawBasis(AppState& s, const FutureRecord& r) {
 
 void drawHint(AppState& s) {
   drawText(s.canvas, 20, 337, s.text(General::scrollHint), FontId::font10, colour::black, colour::white);
-  s.canvas.setFont(FontId::font13);
 }
 
 }  // namespace
 
 void drawFutureRows(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   FutureRecord& r = currentFuture(s);
   Canvas& c = s.canvas;
   r.tableScroll = static_cast<std::int16_t>(std::clamp<int>(r.tableScroll, firstScroll, lastScroll));

@@ -18,7 +18,9 @@ constexpr int bandTop = 25;
 constexpr int bandBottom = 207;
 
 void drawLines(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
+  c.setPenWidth(1);
   c.setPen(colour::white);
   c.setFillStyle(FillStyle::white);
   c.filledBox(40, bandTop, 610, bandBottom);
@@ -33,28 +35,32 @@ void drawLines(AppState& s) {
 void showInfoText(AppState& s) {
   Canvas& c = s.canvas;
   Platform& p = s.platform;
-  c.clip(Rect{30, 20, 610, 225});
-  c.setPen(colour::white);
-  c.setFillStyle(FillStyle::white);
-  c.filledBox(29, 19, 610, 221);
-  drawText(c, 160, 208, s.text(Menu::viewerHint), FontId::font11, colour::darkRed, colour::white);
-  c.setFont(FontId::font13);
-  drawLines(s);
-  for (;;) {
-    p.setCursor(CursorShape::arrow);
-    const WaitResult r = readClick(s);
-    if (r == WaitResult::close) {
-      c.clipOff();
-      confirmQuit(s, s.savedScreen);
-      return;
-    }
-    if (r == WaitResult::repaint) break;
-    // The panel's own edges count as inside here.
-    if (s.mouseY > 230 || s.mouseY < 10 || s.mouseX < 20 || s.mouseX > 620) break;
-    s.infoTop = static_cast<std::int16_t>(std::clamp(s.infoTop + s.clickDirection, 0, lastTop));
+  bool quit = false;
+  {
+    // The viewer draws inside the about panel only, while it is open.
+    const CanvasStyleSaver saved(c);
+    c.clip(Rect{30, 20, 610, 225});
+    c.setPenWidth(1);
+    c.setPen(colour::white);
+    c.setFillStyle(FillStyle::white);
+    c.filledBox(29, 19, 610, 221);
+    drawText(c, 160, 208, s.text(Menu::viewerHint), FontId::font11, colour::darkRed, colour::white);
     drawLines(s);
+    for (;;) {
+      p.setCursor(CursorShape::arrow);
+      const WaitResult r = readClick(s);
+      if (r == WaitResult::close) {
+        quit = true;
+        break;
+      }
+      if (r == WaitResult::repaint) break;
+      // The panel's own edges count as inside here.
+      if (s.mouseY > 230 || s.mouseY < 10 || s.mouseX < 20 || s.mouseX > 620) break;
+      s.infoTop = static_cast<std::int16_t>(std::clamp(s.infoTop + s.clickDirection, 0, lastTop));
+      drawLines(s);
+    }
   }
-  c.clipOff();
+  if (quit) confirmQuit(s, s.savedScreen);
 }
 
 }  // namespace qv

@@ -44,9 +44,10 @@ constexpr ButtonRect menuButtons[4] = {
 };
 
 void drawMenu(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   raisedButton(c, Rect{452, 297, 600, 389}, "");
-  drawLanguageSelector(s);
+  drawLanguageSelector(s.canvas, s.language);
   raisedButton(c, Rect{20, 10, 619, 230}, "");
   c.setPenWidth(3);
   c.setPen(colour::black);
@@ -62,14 +63,16 @@ void drawMenu(AppState& s) {
   s.platform.setCursor(CursorShape::arrow);
 }
 
-void runModule(AppState& s) {
-  switch (s.activeModule) {
-    case Module::warrant: runWarrantScreen(s); break;
-    case Module::future: runFutureScreen(s); break;
-    case Module::bond: runBondScreen(s); break;
-    case Module::combination: runCombinationScreen(s); break;
-    default: s.activeModule = Module::menu; break;
+// Runs the screen of `module`; returns where it leaves for.
+Module runModule(AppState& s, Module module) {
+  switch (module) {
+    case Module::warrant: return runWarrantScreen(s);
+    case Module::future: return runFutureScreen(s);
+    case Module::bond: return runBondScreen(s);
+    case Module::combination: return runCombinationScreen(s);
+    case Module::menu: break;
   }
+  return Module::menu;
 }
 
 // Handles a click into the selector; true when the language changed.
@@ -81,7 +84,7 @@ bool chooseLanguage(AppState& s) {
   if (inside(y, 357, 379)) chosen = Language::french;
   if (chosen == s.language) return false;
   s.language = chosen;
-  drawLanguageSelector(s);
+  drawLanguageSelector(s.canvas, s.language);
   loadLanguage(s.texts, s.language, s.versionStamp);
   keepWindowOnScreen(s);
   if (s.savedScreen) s.canvas.restoreImage(0, 0, *s.savedScreen);
@@ -90,8 +93,8 @@ bool chooseLanguage(AppState& s) {
 
 }  // namespace
 
-void drawLanguageSelector(AppState& s) {
-  Canvas& c = s.canvas;
+void drawLanguageSelector(Canvas& c, Language language) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setFont(FontId::font13);
   for (const LanguageBox& b : languageBoxes) {
@@ -102,7 +105,7 @@ void drawLanguageSelector(AppState& s) {
     c.setPaper(colour::white);
     c.text(b.labelX, b.labelY, b.label);
   }
-  const LanguageBox& on = languageBox(s.language);
+  const LanguageBox& on = languageBox(language);
   c.setPen(colour::black);
   c.setFillStyle(FillStyle::solid);
   c.filledBox(on.box);
@@ -112,11 +115,12 @@ void drawLanguageSelector(AppState& s) {
 }
 
 void showMainMenu(AppState& s) {
+  Module next = Module::menu;
   for (;;) {
     keepWindowOnScreen(s);
     s.platform.setCursor(CursorShape::hourglass);
-    if (s.activeModule != Module::menu) {
-      runModule(s);
+    if (next != Module::menu) {
+      next = runModule(s, next);
       continue;
     }
     drawBackdrop(s.canvas, colour::lightGrey);
@@ -153,7 +157,7 @@ void showMainMenu(AppState& s) {
           }
           s.platform.setCursor(CursorShape::hourglass);
           s.savedScreen.reset();
-          s.activeModule = b.id == MenuButton::warrant ? Module::warrant : b.id == MenuButton::bond ? Module::bond : Module::future;
+          next = b.id == MenuButton::warrant ? Module::warrant : b.id == MenuButton::bond ? Module::bond : Module::future;
           leave = true;
           break;
         }

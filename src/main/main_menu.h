@@ -12,6 +12,6 @@ namespace qv {
 [[noreturn]] void showMainMenu(AppState& s);
 
 // Draws the three language boxes with the current language highlighted.
-void drawLanguageSelector(AppState& s);
+void drawLanguageSelector(Canvas& c, Language language);
 
 }  // namespace qv

@@ -66,7 +66,6 @@ void startUp(AppState& s) {
     std::cerr << "quorvane: fonts missing in " QUORVANE_FONT_DIR " (install fonts-liberation2)\n";
     endProgram(s);
   }
-  s.canvas.setFont(FontId::font13);
   const Rect screen = s.platform.screenSize();
   s.screenWidth = static_cast<std::int16_t>(screen.width());
   s.screenHeight = static_cast<std::int16_t>(screen.height());

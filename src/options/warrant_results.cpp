@@ -26,6 +26,7 @@ constexpr TypeButton typeButtons[] = {
 };
 
 void drawTypeButtons(Canvas& c, OptionType selected) {
+  const CanvasStyleSaver saved(c);
   c.setFillStyle(FillStyle::solid);
   c.setPenWidth(1);
   for (const TypeButton& b : typeButtons) {
@@ -41,13 +42,13 @@ void drawTypeButtons(Canvas& c, OptionType selected) {
 constexpr int lineY = 21;
 constexpr int premiumX = 408, yearlyX = 468, nameX = 540;
 
-void resultsLine(AppState& s, const OptionRecord& r) {
-  Canvas& c = s.canvas;
+void resultsLine(Canvas& c, const OptionRecord& r) {
+  const CanvasStyleSaver saved(c);
   c.setFont(FontId::font13);
   c.setPen(colour::yellow);
   c.setPaper(colour::black);
   const auto put = [&](int x, int nextX, double v, int w, int d) {
-    drawFigure(c, x, lineY, nextX - x, v, w, d, colour::yellow, colour::black);
+    drawFigure(c, x, lineY, nextX - x, v, w, d, FontId::font13, colour::yellow, colour::black);
   };
   const double S = r.underlyingPrice, W = r.warrantPrice;
   const bool call = r.optionType == OptionType::call;
@@ -72,8 +73,8 @@ void resultsLine(AppState& s, const OptionRecord& r) {
 }
 
 // The output box: values at x 520 in the black boxes 520 ... 590.
-void actualValues(AppState& s, const OptionRecord& r) {
-  Canvas& c = s.canvas;
+void actualValues(Canvas& c, const OptionRecord& r) {
+  const CanvasStyleSaver saved(c);
   c.setFont(FontId::font13);
   c.setPen(colour::yellow);
   c.setPaper(colour::black);
@@ -91,9 +92,13 @@ std::string todayText(const AppState& s) {
 
 // The inputs, black on white; their limits keep every figure inside its width.
 void inputValues(AppState& s, const OptionRecord& r) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   drawText(c, 92, 95, todayText(s), FontId::font13, colour::black, colour::white);
   drawFieldFigures<OptionRecord>(c, warrantFieldTable(), r, s.monthNames);
+  c.setFont(FontId::font13);
+  c.setPen(colour::black);
+  c.setPaper(colour::white);
   c.text(216, 165, std::string(28, ' '));
   c.text(215, 165, r.securityName);
 }
@@ -107,8 +112,8 @@ void showWarrantResults(AppState& s) {
     drawTypeButtons(c, r.optionType);
     s.redrawLabels = false;
   }
-  actualValues(s, r);
-  resultsLine(s, r);
+  actualValues(c, r);
+  resultsLine(c, r);
   inputValues(s, r);
   // The weeks box turns black with a white figure while the shortening exceeds the life.
   drawShorteningBox(c, {521, 338, 589, 356}, 522, 340, r.whatIfWeeks, r.whatIfWeeks / 52.0 > r.remainingLife);

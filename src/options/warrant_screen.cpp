@@ -50,12 +50,13 @@ constexpr Rect resultBoxes[] = {
 };
 
 void drawLayout(AppState& s) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   drawPanels(c, panels);
-  drawLabels(s, labels, FontId::font13);
+  drawLabels(s.canvas, s.texts, labels, FontId::font13);
   for (const auto& p : percentSigns) drawText(c, p[0], p[1], "%", FontId::font13, colour::darkRed, colour::white);
-  drawLabels(s, captions, FontId::font10);
-  drawExpenseUnits(s);
+  drawLabels(s.canvas, s.texts, captions, FontId::font10);
+  drawExpenseUnits(s.canvas, s.texts);
   c.setFont(FontId::font13);
 
   outlineFrames(c, warrantFieldTable());
@@ -65,7 +66,7 @@ void drawLayout(AppState& s) {
 
 }  // namespace
 
-void runWarrantScreen(AppState& s) {
+Module runWarrantScreen(AppState& s) {
   AnalysisScreen screen;
   screen.print = warrantPrint;
   screen.file = SecurityKind::option;
@@ -84,7 +85,7 @@ void runWarrantScreen(AppState& s) {
   screen.whatIfGo = [&s] { computeWhatIfValues(s); };
   screen.settle = [&s] { refreshStaleResults(s); };
   screen.openWhatIf = [&s] { runWarrantWhatIfTable(s); };
-  runAnalysisFrame(s, screen);
+  return runAnalysisFrame(s, screen);
 }
 
 }  // namespace qv

@@ -45,6 +45,7 @@ int lastRow(const OptionRecord& r) {
 // values, in red after a what-if calculation. A label that would run into its value
 // moves left; a value that would run out of the view moves left.
 void drawCaption(AppState& s, const OptionRecord& r) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   const bool whatIf = r.volatilityGiven;
   const Rgb pen = whatIf ? colour::red : colour::black;
@@ -73,6 +74,7 @@ void drawCaption(AppState& s, const OptionRecord& r) {
 // Axes with their marks and captions. Both axes run from 0 to the top of the grid,
 // rowCount x step, so the value is drawn on the scale of the underlying price.
 void drawAxes(AppState& s, const OptionRecord& r) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   drawGraphAxes(c, 47);
   const auto caption = [&](int x, int y, int right, const std::string& text) {
@@ -90,6 +92,7 @@ void drawAxes(AppState& s, const OptionRecord& r) {
     caption(292 + priceMarkPitch * k, 317, textRight, mark);
     caption(277, 307 - valueMarkPitch * k, originX - 3, mark);
     // The marks after their labels: a label's cell must not cut into its mark.
+    c.setPenWidth(1);
     c.setPen(colour::black);
     c.line(px, 312, px, 316);
     c.line(303, vy, originX, vy);
@@ -98,6 +101,7 @@ void drawAxes(AppState& s, const OptionRecord& r) {
 
 // The warrant's value over the whole grid in red, clipped to the graph's inside.
 void drawCurve(AppState& s, const OptionRecord& r) {
+  const CanvasStyleSaver saved(s.canvas);
   Canvas& c = s.canvas;
   c.setFont(FontId::font13);
   const int rows = std::max(lastRow(r), 1);
@@ -112,6 +116,7 @@ void drawCurve(AppState& s, const OptionRecord& r) {
 }  // namespace
 
 int drawWarrantWhatIfRows(AppState& s, int tableTop) {
+  const CanvasStyleSaver saved(s.canvas);
   const OptionRecord& r = shownRecord(s);
   Canvas& c = s.canvas;
   const int step = stepOf(r);
@@ -122,6 +127,7 @@ int drawWarrantWhatIfRows(AppState& s, int tableTop) {
     int row = tableTop + k;
     if (row <= 0) row = 1;  // the two lowest lines both show row 1 at the bottom of the grid
     // Clear the line's band, so a shorter figure or a missing delta leaves nothing behind.
+    c.setPenWidth(1);
     c.setPen(colour::white);
     c.setFillStyle(FillStyle::solid);
     c.filledBox(tableBandLeft, y, tableBandRight, y + linePitch - 1);

@@ -88,13 +88,6 @@ bool Canvas::loadFonts(const std::string& fontDir) {
   return true;
 }
 
-const QFont& Canvas::qfont(FontId f) const {
-  if (const QFont* loaded = fonts_[static_cast<int>(f)].get()) return *loaded;
-  // Never destroyed, so it cannot outlive the application's font system at exit.
-  static const QFont* const fallback = new QFont();
-  return *fallback;
-}
-
 const QFont* Canvas::currentFont() const { return fonts_[static_cast<int>(font_)].get(); }
 
 int Canvas::textWidth(std::string_view utf8) const {
@@ -405,6 +398,22 @@ void Canvas::restoreImage(int x, int y, const SavedImage& image) {
 Rgb Canvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= fullHeight) return 0;
   return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] & 0xFFFFFFu;
+}
+
+CanvasStyleSaver::CanvasStyleSaver(Canvas& c)
+    : canvas_(c), pen_(c.pen()), paper_(c.paper()), font_(c.font()), fill_(c.fillStyle()),
+      penWidth_(c.penWidth()), clip_(c.clipRect()) {}
+
+CanvasStyleSaver::~CanvasStyleSaver() {
+  canvas_.setPen(pen_);
+  canvas_.setPaper(paper_);
+  canvas_.setFont(font_);
+  canvas_.setFillStyle(fill_);
+  canvas_.setPenWidth(penWidth_);
+  if (clip_)
+    canvas_.clip(*clip_);
+  else
+    canvas_.clipOff();
 }
 
 }  // namespace qv

@@ -108,7 +108,6 @@ class Canvas {
   const QImage& image() const { return image_; }
   // The texts visible now, in drawing order.
   const std::vector<VisibleText>& visibleTexts() const { return texts_; }
-  const QFont& qfont(FontId f) const;
 
  private:
   void forgetTextAt(int x, int y);
@@ -149,20 +148,8 @@ class Canvas {
 // it leaves.
 class CanvasStyleSaver {
  public:
-  explicit CanvasStyleSaver(Canvas& c)
-      : canvas_(c), pen_(c.pen()), paper_(c.paper()), font_(c.font()), fill_(c.fillStyle()),
-        penWidth_(c.penWidth()), clip_(c.clipRect()) {}
-  ~CanvasStyleSaver() {
-    canvas_.setPen(pen_);
-    canvas_.setPaper(paper_);
-    canvas_.setFont(font_);
-    canvas_.setFillStyle(fill_);
-    canvas_.setPenWidth(penWidth_);
-    if (clip_)
-      canvas_.clip(*clip_);
-    else
-      canvas_.clipOff();
-  }
+  explicit CanvasStyleSaver(Canvas& c);
+  ~CanvasStyleSaver();
   CanvasStyleSaver(const CanvasStyleSaver&) = delete;
   CanvasStyleSaver& operator=(const CanvasStyleSaver&) = delete;
 

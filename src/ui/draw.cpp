@@ -3,6 +3,7 @@
 namespace qv {
 
 void drawBackdrop(Canvas& c, Rgb pen, int bottom) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::checker);
   c.setPen(pen);
@@ -15,6 +16,7 @@ void drawBackdrop(Canvas& c, Rgb pen, int bottom) {
 namespace {
 
 void caption(Canvas& c, int l, int r, int t, int b, const std::string& text, Rgb pen, Rgb paper) {
+  const CanvasStyleSaver saved(c);
   if (text.empty()) return;
   c.setFont(FontId::font13);
   const int x = l + ((r - l) - c.textWidth(text)) / 2;
@@ -27,6 +29,7 @@ void caption(Canvas& c, int l, int r, int t, int b, const std::string& text, Rgb
 }  // namespace
 
 void raisedButton(Canvas& c, const Rect& face, const std::string& text) {
+  const CanvasStyleSaver saved(c);
   const int l = face.left, r = face.right, t = face.top, b = face.bottom;
   c.setPenWidth(1);
   c.setPen(colour::black);
@@ -52,6 +55,7 @@ void raisedButton(Canvas& c, const Rect& face, const std::string& text) {
 }
 
 void pressedButton(Canvas& c, const Rect& face, const std::string& text) {
+  const CanvasStyleSaver saved(c);
   const int l = face.left, r = face.right, t = face.top, b = face.bottom;
   c.setPenWidth(1);
   c.setPen(colour::red);
@@ -65,6 +69,7 @@ void pressedButton(Canvas& c, const Rect& face, const std::string& text) {
 }
 
 void drawText(Canvas& c, int x, int y, const std::string& text, FontId font, Rgb pen, Rgb paper) {
+  const CanvasStyleSaver saved(c);
   c.setFont(font);
   c.setPen(pen);
   c.setPaper(paper);
@@ -77,6 +82,8 @@ void drawBarName(Canvas& c, int x, int y, const std::string& name) {
   drawText(c, x, y, std::string(25, ' '), FontId::font13, colour::yellow, colour::black);
   c.setFont(FontId::font13);
   if (x + c.textWidth(name) <= barRight + 1) {
+    c.setPen(colour::yellow);
+    c.setPaper(colour::black);
     c.text(x, y, name);
     return;
   }

@@ -12,6 +12,8 @@ namespace {
 
 // Clears the column x ... x + room - 1 for one text line in white.
 void clearRoom(Canvas& c, const FieldFigure& f) {
+  const CanvasStyleSaver saved(c);
+  c.setFont(f.font);
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);
   c.setPen(colour::white);
@@ -21,6 +23,7 @@ void clearRoom(Canvas& c, const FieldFigure& f) {
 }  // namespace
 
 void drawFieldFigure(Canvas& c, const FieldFigure& f, double value, std::span<const std::string> monthNames) {
+  const CanvasStyleSaver saved(c);
   c.setFont(f.font);
   switch (f.form) {
     case FigureForm::none: return;
@@ -30,9 +33,7 @@ void drawFieldFigure(Canvas& c, const FieldFigure& f, double value, std::span<co
                colour::black, colour::white);
       return;
     case FigureForm::fitted:
-      drawFigure(c, f.x, f.y, f.room, value * f.scale, f.width, f.decimals, colour::black, colour::white);
-      c.setPen(colour::black);
-      c.setPaper(colour::white);
+      drawFigure(c, f.x, f.y, f.room, value * f.scale, f.width, f.decimals, f.font, colour::black, colour::white);
       return;
     case FigureForm::monthName: {
       const int m = static_cast<int>(value);

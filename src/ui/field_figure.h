@@ -42,8 +42,7 @@ constexpr FieldFigure monthFigure(int x, int y, const char* suffix = "") {
   return {FigureForm::monthName, x, y, 0, 0, 0, 1, "", suffix};
 }
 
-// Draws the figure of `value` black on white in the figure's font; leaves the canvas in
-// that font, pen black, paper white.
+// Draws the figure of `value` black on white in the figure's font.
 void drawFieldFigure(Canvas& c, const FieldFigure& f, double value, std::span<const std::string> monthNames);
 
 }  // namespace qv

@@ -74,6 +74,7 @@ struct FieldRow {
 // empty Rect) draws none, and rows of both compute modes share theirs.
 template <typename Row>
 void outlineFrames(Canvas& c, std::span<const Row> rows) {
+  const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
   c.setPen(colour::black);
   for (const Row& row : rows)

@@ -44,7 +44,9 @@ std::string shownFigure(const Canvas& c, double value, int width, int decimals, 
 }
 
 std::string drawFigure(Canvas& c, int x, int y, int room, double value, int width, int decimals,
-                       Rgb pen, Rgb paper) {
+                       FontId font, Rgb pen, Rgb paper) {
+  const CanvasStyleSaver saved(c);
+  c.setFont(font);
   const std::string text = shownFigure(c, value, width, decimals, room);
   c.setPenWidth(1);
   c.setFillStyle(FillStyle::solid);

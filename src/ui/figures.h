@@ -32,10 +32,10 @@ std::string fittedNumber(double value, int width, int decimals);
 // form fits, a row of "#" that fits the room.
 std::string shownFigure(const Canvas& c, double value, int width, int decimals, int room);
 
-// Draws shownFigure at (x, y) in pen on paper after clearing the column x ... x + room - 1
-// for one text line, so a shorter figure leaves nothing of a longer one behind. Returns
-// the text drawn.
+// Draws shownFigure, fitted in `font`, at (x, y) in pen on paper after clearing the
+// column x ... x + room - 1 for one text line, so a shorter figure leaves nothing of a
+// longer one behind. Returns the text drawn.
 std::string drawFigure(Canvas& c, int x, int y, int room, double value, int width, int decimals,
-                       Rgb pen, Rgb paper);
+                       FontId font, Rgb pen, Rgb paper);
 
 }  // namespace qv

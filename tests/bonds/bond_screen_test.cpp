@@ -31,7 +31,7 @@ class BondScreenTest : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
     ScriptedAppTest::SetUp();
-    s->activeModule = Module::bond;
+    screenModule = Module::bond;
     s->stepSize = 1;
     s->redrawLabels = 1;
   }
@@ -323,8 +323,7 @@ TEST_F(BondScreenTest, LeavingKeepsTheSlotAndADeclinedQuitKeepsTheShortenedTable
   platform.queueAnswer(2);  // stay
   press(60, 382);            // RETURN
   s->bondSlots[2].maturityYear = 2030;
-  runBondScreen(*s);
-  EXPECT_EQ(s->activeModule, Module::menu);
+  EXPECT_EQ(runBondScreen(*s), Module::menu);
   EXPECT_EQ(s->lastBondScreenSlot, 2);
   EXPECT_EQ(s->bondSlots[2].shortenedLife, 1);
   EXPECT_EQ(s->bondSlots[2].shorteningMonths, 1);

@@ -51,7 +51,6 @@ int main(int argc, char** argv) {
   c.bondAmount = {10, 5};
   c.accountAmount = 1000;
   s.finalOrActual = Valuation::actual;
-  s.activeModule = Module::combination;
 
   const int x = go ? 270 : 100, y = go ? 402 : 380;
   // The clicks are queued, and the clock started, once the screen first waits:

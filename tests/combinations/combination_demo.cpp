@@ -57,9 +57,7 @@ void build(AppState& s) {
   OptionRecord& o = s.optionSlots[0];
   o.securityName = "ACME";
   o.maturityMonth = 12;
-  s.activeModule = Module::warrant;
   computeActualValues(s);
-  s.activeModule = Module::combination;
   FutureRecord& f = s.futureSlots[0];
   f.securityName = "FUT";
   f.spotPrice = 1000;

@@ -35,7 +35,7 @@ TEST_F(CombinationScreenTest, EnterValueLeaveKeepsMemoryFlat) {
     click(270, 402);
     click(585, 382);
     click(370, 210);
-    s->activeModule = Module::combination;
+    screenModule = Module::combination;
     ASSERT_TRUE(run());
     ASSERT_FALSE(s->moduleScreen.has_value());
   };

@@ -18,7 +18,7 @@ class CombinationScreenTest : public ScriptedAppTest {
   void SetUp() override {
     ScriptedAppTest::SetUp();
     platform.openWindow("Quorvane");
-    s->activeModule = Module::combination;
+    screenModule = Module::combination;
   }
 
   // Option slot j as the worked call of the warrant screen (S = K = 1000, W = 40, 7 %,
@@ -44,16 +44,18 @@ class CombinationScreenTest : public ScriptedAppTest {
     computeBondFull(r, s->today());
   }
 
-  // Runs the screen over the queued events; true when it was left, false when it still
-  // waited once the events ran out.
+  // Runs the screen over the queued events; true when it was left (`left` then says for
+  // where), false when it still waited once the events ran out.
   bool run() {
     try {
-      runCombinationScreen(*s);
+      left = runCombinationScreen(*s);
       return true;
     } catch (const ScriptEnd&) {
       return false;
     }
   }
+
+  std::optional<Module> left;  // where the screen went when run() left it
 };
 
 }  // namespace qv::test

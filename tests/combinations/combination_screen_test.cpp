@@ -133,7 +133,7 @@ TEST_F(WorkedExample, LeavingByATabRestoresTheSlots) {
   s->lastFutureScreenSlot = 1;
   click(370, 210);  // Options
   EXPECT_TRUE(run());
-  EXPECT_EQ(s->activeModule, Module::warrant);
+  EXPECT_EQ(left, Module::warrant);
   EXPECT_TRUE(s->optionSlots[0].valueTable == actualTable);
   EXPECT_EQ(s->currentOptionSlot, 2);
   EXPECT_EQ(s->currentFutureSlot, 1);
@@ -228,7 +228,7 @@ TEST_F(CombinationScreenTest, WindowGrowsWhileShownAndReturnLeaves) {
   EXPECT_EQ(s->canvas.pixel(0, 419), colour::black);
   click(60, bottomRowY);
   EXPECT_TRUE(run());
-  EXPECT_EQ(s->activeModule, Module::menu);
+  EXPECT_EQ(left, Module::menu);
   EXPECT_EQ(platform.windowFrame().height(), 421);
 }
 
@@ -237,7 +237,7 @@ TEST_F(CombinationScreenTest, ButtonRowBordersAreOutside) {
   click(60, 390);
   click(60, 415);
   EXPECT_FALSE(run());
-  EXPECT_EQ(s->activeModule, Module::combination);
+  EXPECT_FALSE(left.has_value());
 }
 
 TEST_F(CombinationScreenTest, ClipboardPictureHoldsTheWholeScreen) {
@@ -248,7 +248,7 @@ TEST_F(CombinationScreenTest, ClipboardPictureHoldsTheWholeScreen) {
   EXPECT_EQ(platform.clipboardPictures()[0].width(), 638);
   EXPECT_EQ(platform.clipboardPictures()[0].height(), 420);
   // PRINT leaves the slots alone: the Final tables stay until the screen is left.
-  EXPECT_EQ(s->activeModule, Module::combination);
+  EXPECT_FALSE(left.has_value());
 }
 
 TEST_F(CombinationScreenTest, PositionMessages) {

@@ -19,7 +19,7 @@ class CombinationView : public ScriptedAppTest {
  protected:
   void SetUp() override {
     ScriptedAppTest::SetUp();
-    s->activeModule = Module::combination;
+    screenModule = Module::combination;
     // The panel's frames, as the screen draws them around the view.
     s->canvas.setPen(colour::black);
     s->canvas.setPenWidth(1);
@@ -32,9 +32,9 @@ class CombinationView : public ScriptedAppTest {
   // The warrant screen's GO on option slot 0 (implied volatility 6 %, value table of
   // 200 rows of 10 for the worked call).
   void valueOnWarrantScreen() {
-    s->activeModule = Module::warrant;
+    screenModule = Module::warrant;
     computeActualValues(*s);
-    s->activeModule = Module::combination;
+    screenModule = Module::combination;
   }
 
   // The worked call (S = K = 1000, W = 40, 7 %, six months) with 100 shares and 10 calls.

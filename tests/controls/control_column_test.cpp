@@ -18,7 +18,7 @@ constexpr int Y = columnY;  // 58
 
 // What a click leaves; the start is STEP 100, the bond screen, slot 2 and a
 // Final/Actual value of 7 that neither of its boxes would set. The bond module in `after`
-// stands for the screen's own module: the tabs left it alone.
+// stands for the screen's own module: no tab to another module was picked.
 struct After {
   double step;
   Module module;
@@ -56,6 +56,7 @@ const Case kCases[] = {
     {Module::bond, X + 40, Y + 166, kStart, "Futures tab's top border"},
     {Module::bond, X + 40, Y + 167, {100, Module::future, 2, 7}, "Futures tab just inside"},
     {Module::bond, X + 40, Y + 188, kStart, "gap between Futures and Bonds"},
+    {Module::bond, X + 40, Y + 200, kStart, "the bond screen's own tab"},
     {Module::warrant, X + 40, Y + 212, {100, Module::warrant, 2, 7}, "gap between Bonds and Combis, from the warrant screen"},
     {Module::bond, X + 40, Y + 215, {100, Module::combination, 2, 7}, "Combis tab just inside"},
     {Module::bond, X + 40, Y + 234, {100, Module::combination, 2, 7}, "Combis tab just inside its bottom"},
@@ -97,20 +98,21 @@ TEST(ControlColumn, ClicksOnBordersAndInGapsDoNothing) {
     platform.setNow({2026, 6, 15, 12, 0, 0});
     auto s = std::make_unique<AppState>(platform);
     startUp(*s);
-    s->activeModule = c.screen;
     s->stepSize = kStart.step;
     s->selectedSlot = static_cast<std::uint8_t>(kStart.slot);
     s->finalOrActual = static_cast<Valuation>(kStart.finalOrActual);
-    drawControlColumn(*s);
+    drawControlColumn(*s, c.screen);
     const QImage before = s->canvas.image().copy();
 
     s->mouseX = c.x;
     s->mouseY = c.y;
-    handleControlColumn(*s, std::nullopt);  // SAVE or LOAD would ask for a file the script never gives
+    // SAVE or LOAD would ask for a file the script never gives.
+    const std::optional<Module> tab = handleControlColumn(*s, c.screen, std::nullopt);
 
     const Module module = c.after.module == kStart.module ? c.screen : c.after.module;
     EXPECT_EQ(s->stepSize, c.after.step);
-    EXPECT_EQ(s->activeModule, module);
+    EXPECT_EQ(tab.value_or(c.screen), module);
+    if (tab) EXPECT_NE(*tab, c.screen) << "the tab of the screen itself is not a way out";
     EXPECT_EQ(s->selectedSlot, c.after.slot);
     EXPECT_EQ(s->finalOrActual, static_cast<Valuation>(c.after.finalOrActual));
     const bool nothing = c.after.step == kStart.step && module == c.screen &&

@@ -91,13 +91,13 @@ class SecurityFile : public test::ScriptedAppTest {
   }
 
   void screen(Module module, int slot) {
-    s->activeModule = module;
+    screenModule = module;
     s->currentOptionSlot = s->currentFutureSlot = s->currentBondSlot = static_cast<std::uint8_t>(slot);
   }
   // The file kind the active screen hands to its frame.
   SecurityKind kind() const {
-    return s->activeModule == Module::future ? SecurityKind::future
-           : s->activeModule == Module::bond ? SecurityKind::bond
+    return screenModule == Module::future ? SecurityKind::future
+           : screenModule == Module::bond ? SecurityKind::bond
                                              : SecurityKind::option;
   }
   OptionRecord& option() { return s->optionSlots[s->currentOptionSlot]; }
@@ -442,7 +442,7 @@ TEST_F(SecurityFile, SaveAndLoadOnlyOnTheAnalysisScreens) {
     for (const int y : {columnY + 260, columnY + 285}) {
       s->mouseX = columnX + 40;
       s->mouseY = static_cast<std::int16_t>(y);
-      handleControlColumn(*s, std::nullopt);
+      handleControlColumn(*s, module, std::nullopt);
     }
   }
   EXPECT_TRUE(platform.fileRequests().empty());

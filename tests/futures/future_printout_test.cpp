@@ -26,7 +26,7 @@ class FuturePrintout : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
     ScriptedAppTest::SetUp();
-    s->activeModule = Module::future;
+    screenModule = Module::future;
     slot().maturityMonth = 12;  // settlement 15.12.2026: (349.73 - 167.15) / 365 = 0.500219 years
   }
 

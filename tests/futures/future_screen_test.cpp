@@ -20,7 +20,7 @@ class FutureScreenTest : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
     ScriptedAppTest::SetUp();
-    s->activeModule = Module::future;
+    screenModule = Module::future;
     s->stepSize = 1;
     s->redrawLabels = 0;
   }
@@ -170,8 +170,7 @@ TEST_F(FutureScreenTest, LeavingKeepsTheSlotAndValuesItsPendingChange) {
   click(390, 377);  // slot 3
   click(240, 137);  // spot 1001
   click(60, 382);   // RETURN
-  runFutureScreen(*s);
-  EXPECT_EQ(s->activeModule, Module::menu);
+  EXPECT_EQ(runFutureScreen(*s), Module::menu);
   EXPECT_EQ(s->currentFutureSlot, 2);
   EXPECT_EQ(s->lastFutureScreenSlot, 2);
   EXPECT_EQ(s->futureSlots[2].actualStale, 0);

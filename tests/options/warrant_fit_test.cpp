@@ -52,7 +52,6 @@ class WarrantFit : public testing::TestWithParam<Setting> {
     platform.setNow({2026, 6, 15, 12, 0, 0});
     s = std::make_unique<AppState>(platform);
     startUp(*s);
-    s->activeModule = Module::warrant;
     s->language = static_cast<Language>(c.language);
     loadLanguage(s->texts, static_cast<Language>(c.language), s->versionStamp);
     OptionRecord& r = s->optionSlots[s->currentOptionSlot];

@@ -445,8 +445,7 @@ TEST_F(WarrantInputsTest, LeavingKeepsTheSlotAndADeclinedQuitKeepsTheLastCalcula
   platform.queueEvent({EventKind::close, 0, 0, 0});
   platform.queueAnswer(2);  // stay
   click(60, 382);   // RETURN
-  runWarrantScreen(*s);
-  EXPECT_EQ(s->activeModule, Module::menu);
+  EXPECT_EQ(runWarrantScreen(*s), Module::menu);
   EXPECT_EQ(s->lastWarrantSlot, 2);
   EXPECT_EQ(s->optionSlots[2].volatilityGiven, 1);
   EXPECT_FALSE(s->moduleScreen.has_value());

@@ -66,7 +66,6 @@ int main(int argc, char** argv) {
       startUp(s);
       s.language = static_cast<Language>(language);
       loadLanguage(s.texts, static_cast<Language>(language), s.versionStamp);
-      s.activeModule = Module::warrant;
       OptionRecord& r = s.optionSlots[0];
       r.securityName = "ACME";
       r.maturityMonth = 12;

@@ -32,7 +32,7 @@ class WarrantWhatIf : public test::ScriptedAppTest {
  protected:
   void SetUp() override {
     ScriptedAppTest::SetUp();
-    s->activeModule = Module::warrant;
+    screenModule = Module::warrant;
   }
 
   OptionRecord& slot() { return s->optionSlots[s->currentOptionSlot]; }
@@ -481,7 +481,7 @@ TEST(FitFigure, KeepsEveryIntegerDigitAndTheSign) {
       {12345.67, 7, 2, "12345.7"},
       {99999.96, 7, 1, " 100000"},  // rounding adds a digit
       {123456789, 7, 1, "123456789"},  // wider than asked, no digit lost
-      {-0.001, 6, 2, " -0.00"},
+      {-0.001, 6, 2, "  0.00"},  // rounds to zero: no sign
   };
   for (const Case& c : cases) EXPECT_EQ(fittedFixed(c.value, c.width, c.decimals), c.fixed) << c.value;
   EXPECT_EQ(fittedNumber(-32040, 7, 2), "   -32040");  // blank doubled, one for the sign

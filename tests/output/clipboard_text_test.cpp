@@ -177,7 +177,7 @@ class ClipboardText : public test::CombinationView {
   // PRINT, "Clipboard": the text put beside the picture.
   std::string copy() {
     platform.queueAnswer(2);
-    printOrCopy(*s, test::printSourceOf(s->activeModule));
+    printOrCopy(*s, test::printSourceOf(screenModule));
     EXPECT_EQ(platform.clipboardTexts().size(), platform.clipboardPictures().size());
     return platform.clipboardTexts().empty() ? std::string() : platform.clipboardTexts().back();
   }
@@ -192,13 +192,13 @@ class ClipboardText : public test::CombinationView {
   void workedExample(int n) {
     const std::function<void()> setups[] = {
         [this] {
-          s->activeModule = Module::warrant;
+          screenModule = Module::warrant;
           option0().maturityMonth = 12;
           option0().securityName = "ACME";
           computeActualValues(*s);
         },
         [this] {
-          s->activeModule = Module::future;
+          screenModule = Module::future;
           FutureRecord& f = s->futureSlots[s->currentFutureSlot];
           f.maturityMonth = 12;
           f.securityName = "DAX";
@@ -208,7 +208,7 @@ class ClipboardText : public test::CombinationView {
           futureGo(*s);
         },
         [this] {
-          s->activeModule = Module::bond;
+          screenModule = Module::bond;
           BondRecord& b = s->bondSlots[s->currentBondSlot];
           b.couponPerYear = 7;
           b.maturityYear = 2036;

@@ -194,7 +194,6 @@ class PageFit : public ::testing::Test {
 
   // The worked call with a what-if calculation, maturing a year ahead.
   void warrant() {
-    s->activeModule = Module::warrant;
     OptionRecord& r = s->optionSlots[0];
     r.securityName = "ACME";
     r.maturityYear = static_cast<std::int16_t>(s->todayYear + 1);
@@ -207,7 +206,6 @@ class PageFit : public ::testing::Test {
   }
 
   void bond() {
-    s->activeModule = Module::bond;
     BondRecord& b = s->bondSlots[0];
     b.securityName = "BUND36";
     b.maturityYear = static_cast<std::int16_t>(s->todayYear + 10);
@@ -215,7 +213,6 @@ class PageFit : public ::testing::Test {
   }
 
   void future() {
-    s->activeModule = Module::future;
     FutureRecord& f = s->futureSlots[0];
     f.securityName = "DAX";
     f.maturityYear = static_cast<std::int16_t>(s->todayYear + 1);
@@ -245,7 +242,6 @@ class PageFit : public ::testing::Test {
       s->combination.futureMarginPercent[static_cast<std::size_t>(k)] = 10;
       s->combination.bondAmount[static_cast<std::size_t>(k)] = 4;
     }
-    s->activeModule = Module::combination;
     s->finalOrActual = Valuation::actual;
     s->combination.shareCount = 100;
     s->combination.optionCount[0] = 10;

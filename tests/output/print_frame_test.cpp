@@ -11,12 +11,12 @@ namespace {
 using PrintFrame = test::ScriptedAppTest;
 
 TEST_F(PrintFrame, CancelDoesNothing) {
-  s->activeModule = Module::warrant;
+  screenModule = Module::warrant;
   platform.queueAnswer(1);
-  printOrCopy(*s, test::printSourceOf(s->activeModule));
+  printOrCopy(*s, test::printSourceOf(screenModule));
   platform.queueAnswer(3);
   platform.queuePrint(std::nullopt);  // print dialog cancelled
-  printOrCopy(*s, test::printSourceOf(s->activeModule));
+  printOrCopy(*s, test::printSourceOf(screenModule));
   EXPECT_TRUE(platform.printedPages().empty());
   EXPECT_TRUE(platform.clipboardPictures().empty());
   ASSERT_EQ(platform.alerts().size(), 2u);
@@ -26,15 +26,15 @@ TEST_F(PrintFrame, CancelDoesNothing) {
 }
 
 TEST_F(PrintFrame, ClipboardTakesExactlyTheDrawingArea) {
-  s->activeModule = Module::warrant;
+  screenModule = Module::warrant;
   s->canvas.setPen(colour::red);
   s->canvas.setFillStyle(FillStyle::solid);
   s->canvas.filledBox(0, 0, 637, 419);
   platform.queueAnswer(2);
-  printOrCopy(*s, test::printSourceOf(s->activeModule));
+  printOrCopy(*s, test::printSourceOf(screenModule));
   platform.setDrawingHeight(420);
   platform.queueAnswer(2);
-  printOrCopy(*s, test::printSourceOf(s->activeModule));
+  printOrCopy(*s, test::printSourceOf(screenModule));
   ASSERT_EQ(platform.clipboardPictures().size(), 2u);
   EXPECT_EQ(platform.clipboardPictures()[0].size(), QSize(638, 400));
   EXPECT_EQ(platform.clipboardPictures()[1].size(), QSize(638, 420));
@@ -42,14 +42,14 @@ TEST_F(PrintFrame, ClipboardTakesExactlyTheDrawingArea) {
 }
 
 TEST_F(PrintFrame, ClipboardFailuresAreReported) {
-  s->activeModule = Module::future;
+  screenModule = Module::future;
   platform.setClipboardAvailable(false);
   platform.queueAnswer(2);
-  printOrCopy(*s, test::printSourceOf(s->activeModule));
+  printOrCopy(*s, test::printSourceOf(screenModule));
   platform.setClipboardAvailable(true);
   platform.setFreeMemory(1000);
   platform.queueAnswer(2);
-  printOrCopy(*s, test::printSourceOf(s->activeModule));
+  printOrCopy(*s, test::printSourceOf(screenModule));
   EXPECT_TRUE(platform.clipboardPictures().empty());
   ASSERT_EQ(platform.alerts().size(), 4u);
   EXPECT_EQ(platform.alerts()[1].message, "Clipboard cannot be opened !");
@@ -72,7 +72,7 @@ TEST_F(PrintFrame, JobNamesAndFont) {
       {Module::combination, 0, "", "Final-Combination"},
   };
   for (const Case& c : cases) {
-    s->activeModule = c.module;
+    screenModule = c.module;
     s->currentOptionSlot = s->currentFutureSlot = s->currentBondSlot =
         static_cast<std::uint8_t>(c.slot);
     if (c.module == Module::warrant) s->optionSlots[c.slot].securityName = c.name;
@@ -80,7 +80,7 @@ TEST_F(PrintFrame, JobNamesAndFont) {
     if (c.module == Module::bond) s->bondSlots[c.slot].securityName = c.name;
     platform.queueAnswer(3);
     platform.queuePrint("");
-    printOrCopy(*s, test::printSourceOf(s->activeModule));
+    printOrCopy(*s, test::printSourceOf(screenModule));
     ASSERT_FALSE(platform.printedPages().empty());
     EXPECT_EQ(platform.printedPages().back().jobName, c.job) << static_cast<int>(c.module) << " " << c.slot;
   }
@@ -88,7 +88,7 @@ TEST_F(PrintFrame, JobNamesAndFont) {
   s->finalOrActual = Valuation::actual;
   platform.queueAnswer(3);
   platform.queuePrint("");
-  printOrCopy(*s, test::printSourceOf(s->activeModule));
+  printOrCopy(*s, test::printSourceOf(screenModule));
   EXPECT_EQ(platform.printedPages().back().jobName, "Actual-Combination");
 
   // The font: the dialog's choice in points, converted at 300 dots an inch; a cancelled
@@ -96,21 +96,21 @@ TEST_F(PrintFrame, JobNamesAndFont) {
   platform.queueAnswer(3);
   platform.queuePrint("");
   platform.queuePrinterFont(PrinterFont{"Liberation Mono", 12, 400, false});
-  printOrCopy(*s, test::printSourceOf(s->activeModule));
+  printOrCopy(*s, test::printSourceOf(screenModule));
   EXPECT_EQ(platform.printedPages().back().fontHeightDots, 12 * 300 / 72);
   platform.queueAnswer(3);
   platform.queuePrint("");
-  printOrCopy(*s, test::printSourceOf(s->activeModule));
+  printOrCopy(*s, test::printSourceOf(screenModule));
   EXPECT_EQ(platform.printedPages().back().font.face, "Liberation Mono");
   EXPECT_EQ(platform.printedPages().back().fontHeightDots, 50);
 }
 
 TEST_F(PrintFrame, PrinterThatCannotStart) {
-  s->activeModule = Module::warrant;
+  screenModule = Module::warrant;
   platform.failNextPrintStart();
   platform.queueAnswer(3);
   platform.queuePrint("");
-  printOrCopy(*s, test::printSourceOf(s->activeModule));
+  printOrCopy(*s, test::printSourceOf(screenModule));
   EXPECT_TRUE(platform.printedPages().empty());
   ASSERT_EQ(platform.alerts().size(), 2u);
   EXPECT_EQ(platform.alerts()[1].message, "Printer cannot be started !");

@@ -241,7 +241,7 @@ class PrintoutRows : public test::ScriptedAppTest {
 
   // A random state for the module: every slot and the combination drawn.
   void draw(Draws& d, Module module) {
-    s->activeModule = module;
+    screenModule = module;
     for (OptionRecord& r : s->optionSlots) fillOption(d, r);
     for (FutureRecord& r : s->futureSlots) fillFuture(d, r);
     for (BondRecord& r : s->bondSlots) fillBond(d, r);
@@ -254,7 +254,7 @@ class PrintoutRows : public test::ScriptedAppTest {
   // The source's rows as the clipboard writes them, under a decimal comma.
   std::string copy() {
     platform.setDecimalPoint(",");
-    return clipboardText(*s, test::printSourceOf(s->activeModule));
+    return clipboardText(*s, test::printSourceOf(screenModule));
   }
 
   // The source's rows as the page shows them: the texts in the order printed, later pages
@@ -270,7 +270,7 @@ class PrintoutRows : public test::ScriptedAppTest {
       std::vector<Placed> texts;
       int top = 0;
     } job;
-    putRows(job, test::printSourceOf(s->activeModule).rows(*s));
+    putRows(job, test::printSourceOf(screenModule).rows(*s));
     return job.texts;
   }
 };
@@ -291,7 +291,7 @@ TEST_F(PrintoutRows, ClipboardLinesAgainstThePrintedPageOverRandomRecords) {
         const std::string text = copy();
         SCOPED_TRACE("module " + std::to_string(static_cast<int>(module)) + ", language " +
                      std::to_string(lang) + ", round " + std::to_string(round));
-        ASSERT_NO_FATAL_FAILURE(checkAgainstPage(text, test::printSourceOf(s->activeModule).rows(*s)));
+        ASSERT_NO_FATAL_FAILURE(checkAgainstPage(text, test::printSourceOf(screenModule).rows(*s)));
         if (!dumpPath) continue;
         dump << "== module " << static_cast<int>(module) << " language " << lang << " round " << round << '\n';
         for (const Placed& t : page) dump << t.x << ',' << t.y << ':' << t.text << '\n';

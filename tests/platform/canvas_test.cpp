@@ -307,11 +307,11 @@ TEST_F(CanvasTest, TextWidthIsTheSumOfItsCharacters) {
 TEST_F(CanvasTest, FontsAreDistinctAndTheLargeOnesLarger) {
   int previousHeight = INT_MAX;
   for (FontId f : {FontId::font20, FontId::font13, FontId::font11, FontId::font10}) {
-    const QFontMetrics m(canvas.qfont(f));
-    std::printf("font %d: height %d ascent %d descent %d digit %d blank %d\n", int(f), m.height(), m.ascent(),
-                m.descent(), m.horizontalAdvance(QStringLiteral("0")), m.horizontalAdvance(QStringLiteral(" ")));
-    EXPECT_LT(m.height(), previousHeight);
-    previousHeight = m.height();
+    canvas.setFont(f);
+    std::printf("font %d: height %d digit %d blank %d\n", int(f), canvas.textHeight(), canvas.textWidth("0"),
+                canvas.textWidth(" "));
+    EXPECT_LT(canvas.textHeight(), previousHeight);
+    previousHeight = canvas.textHeight();
   }
 }
 

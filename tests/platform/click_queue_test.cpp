@@ -138,9 +138,9 @@ OptionRecord& warrant(Session& t) { return t.s->optionSlots[t.s->currentOptionSl
 // screen (one pause a click) and on the combination screen (two), every one is a step.
 TEST(ClickQueue, TenClicksFiftyMillisecondsApartGiveTenSteps) {
   Session t;
-  t.s->activeModule = Module::warrant;
   int sharesBefore = -1;
   // Underlying price, STEP 1: ten right clicks lower it from 1000.0 to 990.0.
+  t.clicks(1, 135, 267, Qt::LeftButton, 50);  // the menu's warrant button
   t.then([&] { return t.shown(97, 130) == "1000.0"; }, [] {}, 300);
   t.clicks(10, 100, 137, Qt::RightButton, 50);
   t.then([&] { return t.shown(97, 130) == "990.0"; }, [] {}, 600);
@@ -150,7 +150,7 @@ TEST(ClickQueue, TenClicksFiftyMillisecondsApartGiveTenSteps) {
   });
   // The Combis tab, then ten left clicks on the number of shares.
   t.clicks(1, 370, 282, Qt::LeftButton, 50);
-  t.then([&] { return t.s->activeModule == Module::combination && t.shown(265, 7) != "<none>"; },
+  t.then([&] { return t.p.drawingHeight() == 420 && t.shown(265, 7) != "<none>"; },
          [&] { sharesBefore = static_cast<int>(t.s->combination.shareCount); }, 600);
   t.clicks(10, 290, 20, Qt::LeftButton, 50);
   t.then([&] { return t.s->combination.shareCount == sharesBefore + 10; }, [] {}, 800);
@@ -167,9 +167,9 @@ TEST(ClickQueue, TenClicksFiftyMillisecondsApartGiveTenSteps) {
 // the moves inside a pause are no clicks, so at most one step a pause (and the press).
 TEST(ClickQueue, AHeldButtonRepeatsAtMostOnceAPause) {
   Session t;
-  t.s->activeModule = Module::warrant;
   QElapsedTimer held;
   double heldMs = 0;
+  t.clicks(1, 135, 267, Qt::LeftButton, 50);  // the menu's warrant button
   t.then([&] { return t.shown(97, 130) == "1000.0"; }, [] {}, 300);
   t.after(10, [&] {
     held.start();

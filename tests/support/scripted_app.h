@@ -96,12 +96,12 @@ inline int linesAt(const Page& page, int y) {
   return n;
 }
 
-// PRINT's choice "Print table" on the current screen, without a file; the last printed
-// page. Fails the test when nothing was printed or two texts share a place.
-inline Page printTable(ScriptedPlatform& platform, AppState& s) {
+// PRINT's choice "Print table" on the screen of `module`, without a file; the last
+// printed page. Fails the test when nothing was printed or two texts share a place.
+inline Page printTable(ScriptedPlatform& platform, AppState& s, Module module) {
   platform.queueAnswer(3);
   platform.queuePrint(std::string());
-  printOrCopy(s, printSourceOf(s.activeModule));
+  printOrCopy(s, printSourceOf(module));
   Page page;
   EXPECT_FALSE(platform.printedPages().empty());
   if (platform.printedPages().empty()) return page;
@@ -130,13 +130,15 @@ class ScriptedAppTest : public ::testing::Test {
   // The trimmed text visible at (x, y); "" when all blanks, "<none>" when none.
   std::string textAt(int x, int y) const { return test::textAt(s->canvas, x, y); }
 
-  Page print() { return printTable(platform, *s); }
+  Page print() { return printTable(platform, *s, screenModule); }
   static std::string at(const Page& page, int x, int y) { return test::at(page, x, y); }
   static int linesAt(const Page& page, int y) { return test::linesAt(page, y); }
   static bool lineEmpty(const Page& page, int y) { return test::linesAt(page, y) == 0; }
 
   ScriptedPlatform platform;
   std::unique_ptr<AppState> s;
+  // The screen the test stands on: whose printout print() prints.
+  Module screenModule = Module::menu;
 };
 
 }  // namespace qv::test
