@@ -37,27 +37,10 @@
 #include "options/warrant_inputs.h"
 #include "options/warrant_printout.h"
 #include "platform/qt_platform.h"
+#include "support/qt_application.h"
 
 namespace qv {
 namespace {
-
-class QtApplication : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QtPlatform::prepareApplication();
-    static int argc = 1;
-    static char name[] = "page_fit_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-[[maybe_unused]] ::testing::Environment* const qtApplication =
-    ::testing::AddGlobalTestEnvironment(new QtApplication);
 
 struct Word {
   int page = 0;

@@ -22,28 +22,11 @@
 #include "main/main_menu.h"
 #include "main/startup.h"
 #include "platform/qt_platform.h"
+#include "support/qt_application.h"
 #include "support/scripted_app.h"
 
 namespace qv {
 namespace {
-
-class QtApplication : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QtPlatform::prepareApplication();
-    static int argc = 1;
-    static char name[] = "click_queue_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-[[maybe_unused]] ::testing::Environment* const qtApplication =
-    ::testing::AddGlobalTestEnvironment(new QtApplication);
 
 // A mouse event at canvas point (x, y) as the native window delivers it.
 void sendMouse(QtPlatform& p, QEvent::Type type, int x, int y, Qt::MouseButton changed, Qt::MouseButtons held) {

@@ -2,6 +2,7 @@
 // pause keeps, the alert's buttons, the file dialog's filter and suffix, the print job's
 // page mapping and failure, free space and the clipboard.
 #include "platform/qt_platform.h"
+#include "support/qt_application.h"
 
 #include <gtest/gtest.h>
 
@@ -30,24 +31,6 @@
 
 namespace qv {
 namespace {
-
-class QtApplication : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QtPlatform::prepareApplication();
-    static int argc = 1;
-    static char name[] = "qt_platform_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<QApplication> app_;
-};
-[[maybe_unused]] ::testing::Environment* const qtApplication =
-    ::testing::AddGlobalTestEnvironment(new QtApplication);
 
 // A mouse event as the native window delivers it.
 void sendMouse(QtPlatform& p, QEvent::Type type, QPointF at, Qt::MouseButton changed,
