@@ -38,7 +38,7 @@ std::vector<PrintPiece> positionLine(double units, double cash) {
   return {figure(units, 6, 0), pageWords("/"), figure(cash, 10, 0)};
 }
 
-// From y on: a rule, the break-evens of the last valuation two to a line (a stretch of
+// From y on: a rule, the break-evens of the net column two to a line (a stretch of
 // zero rows as "from to to", "and more" after the last when more were found) or "none",
 // then the largest profit and the largest loss with the price that first reaches them;
 // one that the top row reaches is marked open-ended ("or more ... and above").

@@ -125,7 +125,7 @@ void drawTable(AppState& s) {
 
 // The net profit of rows 0 ... lastRow in red over the price axis, profit upwards.
 // The largest absolute row value among the drawn rows lies 100 pixels from the zero line.
-// Each break-even of the last valuation gets a black tick across the zero line (a run of
+// Each break-even of the net as drawn gets a black tick across the zero line (a run of
 // zero rows one at each end).
 void drawGraph(AppState& s, int lastRow) {
   Canvas& c = s.canvas;
