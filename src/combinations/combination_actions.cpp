@@ -17,12 +17,10 @@ void storeSlots(AppState& s, const SlotUpdates& updates) {
                    s.combination.futureSlotChanged);
 }
 
-// Runs an engine operation under its pressed button, then notes its break-evens and
-// shows the result in the view.
+// Runs an engine operation under its pressed button, then shows the result in the view.
 void underButton(AppState& s, const ButtonRect& button, void (*operation)(AppState&)) {
   pressButton(s, button);
   operation(s);
-  noteCombinationBreakevens(s);
   drawCombinationView(s);
   raiseButton(s, button);
 }

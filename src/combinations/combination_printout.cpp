@@ -8,6 +8,7 @@
 
 #include "app/date_dialog.h"
 #include "app/printout_lines.h"
+#include "combinations/combination_view.h"
 #include "common/saturate.h"
 #include "options/option_type_text.h"
 #include "ui/figures.h"
@@ -37,7 +38,7 @@ std::vector<PrintPiece> positionLine(double units, double cash) {
   return {figure(units, 6, 0), pageWords("/"), figure(cash, 10, 0)};
 }
 
-// From y on: a rule, the break-evens of the last valuation two to a line (a stretch of
+// From y on: a rule, the break-evens of the net column two to a line (a stretch of
 // zero rows as "from to to", "and more" after the last when more were found) or "none",
 // then the largest profit and the largest loss with the price that first reaches them;
 // one that the top row reaches is marked open-ended ("or more ... and above").
@@ -87,7 +88,7 @@ void printBreakevens(PrintRows& rows, const PrintWords& text, const CombinationB
 }
 
 int firstRow(const CombinationRecord& c, const OptionRecord& first) {
-  const int step = std::max<int>(c.priceStep, 1);
+  const int step = combinationPriceStep(c, first);
   const int k = saturateCast<std::int32_t>(first.underlyingPrice) / step + 15;
   return std::max(std::min(k, kCombinationRows - 1), 30);
 }
@@ -193,7 +194,7 @@ PrintRows combinationRows(const CombinationPrintInputs& in, const PrintWords& te
   rows.text(countColumn, {columnWords(text(Combination::tableHeader))});
   tableLine(rows, y + 100);
   y += 150;
-  const int step = std::max<int>(c.priceStep, 1);
+  const int step = combinationPriceStep(c, first);
   const int k = firstRow(c, first);
   for (int n = 0; n < tableRows; ++n, y += rowPitch) {
     y = rows.keepOnPage(y, rowPitch);
@@ -205,14 +206,16 @@ PrintRows combinationRows(const CombinationPrintInputs& in, const PrintWords& te
     rows.figure(netColumn, fixed(value + c.costBasis, 11, 1));
   }
 
-  // Break-evens and extremes, once the combination was valued.
-  if (in.breakevens.computed) printBreakevens(rows, text, in.breakevens, y);
+  // Break-evens and extremes of the net column as the screen's table shows it, once the
+  // combination was valued.
+  const CombinationBreakevens breakevens = shownCombinationBreakevens(c, first);
+  if (breakevens.computed) printBreakevens(rows, text, breakevens, y);
   return rows;
 }
 
 PrintRows combinationPrintRows(const AppState& s) {
   const CombinationPrintInputs in{s.combination, s.optionSlots, s.futureSlots, s.bondSlots,
-                                  s.combinationView.breakevens, s.finalOrActual == Valuation::actual};
+                                  s.finalOrActual == Valuation::actual};
   return combinationRows(in, printWords(s));
 }
 

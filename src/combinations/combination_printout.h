@@ -1,6 +1,7 @@
 // The combination printout: the positions with their cash figures, the Actual-only
 // blocks, the total, the what-if settings, 31 rows of the value table and below it the
-// break-evens and the largest profit and loss of the last valuation.
+// break-evens and the largest profit and loss of the net column as the screen's table
+// shows it.
 #pragma once
 
 #include <array>
@@ -11,14 +12,13 @@
 
 namespace qv {
 
-// What the combination's page reads: the combination, the slots its positions refer to,
-// the break-evens of the last valuation and whether it is the Actual combination.
+// What the combination's page reads: the combination, the slots its positions refer to
+// and whether it is the Actual combination.
 struct CombinationPrintInputs {
   const CombinationRecord& combination;
   const std::array<OptionRecord, 3>& options;
   const std::array<FutureRecord, 3>& futures;
   const std::array<BondRecord, 3>& bonds;
-  const CombinationBreakevens& breakevens;
   bool actual = false;
 };
 

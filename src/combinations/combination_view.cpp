@@ -9,6 +9,7 @@
 #include "app/whatif_view.h"
 #include "common/saturate.h"
 #include "engines/combination_breakevens.h"
+#include "engines/combination_engine.h"
 #include "ui/draw.h"
 #include "ui/figures.h"
 #include "ui/format.h"
@@ -59,18 +60,9 @@ constexpr int scrollBandTop = 5, scrollBandBottom = 220;
 constexpr int toggleBandTop = 223, toggleBandBottom = 244;
 constexpr int viewLeft = 410;
 
-int priceStepOf(const AppState& s) { return std::max<int>(s.combination.priceStep, 1); }
+int priceStepOf(const AppState& s) { return combinationPriceStep(s.combination, s.optionSlots[0]); }
 
-// The last row the table and the graph show: option slot 0's last row, or twice
-// today's price in rows while that slot was never valued; 1 ... 1000.
-int lastShownRow(const AppState& s) {
-  int n = s.optionSlots[0].rowCount;
-  if (n <= 0) {
-    const double rows = std::floor(s.optionSlots[0].underlyingPrice / priceStepOf(s));
-    n = saturateCast<std::int32_t>(2 * rows);
-  }
-  return std::clamp(n, 1, kCombinationRows - 1);
-}
+int lastShownRow(const AppState& s) { return lastShownCombinationRow(s.combination, s.optionSlots[0]); }
 
 // Places the table around today's price the first time (today's price on the eighth
 // line, the lowest line at row 1 or above) and keeps it below the last shown row.
@@ -134,7 +126,7 @@ void drawTable(AppState& s) {
 
 // The net profit of rows 0 ... lastRow in red over the price axis, profit upwards.
 // The largest absolute row value among the drawn rows lies 100 pixels from the zero line.
-// Each break-even of the last valuation gets a black tick across the zero line (a run of
+// Each break-even of the net as drawn gets a black tick across the zero line (a run of
 // zero rows one at each end).
 void drawGraph(AppState& s, int lastRow) {
   const CanvasStyleSaver saved(s.canvas);
@@ -176,7 +168,7 @@ void drawGraph(AppState& s, int lastRow) {
     y0 = y;
   }
   c.setPen(colour::black);
-  const CombinationBreakevens& b = s.combinationView.breakevens;
+  const CombinationBreakevens b = shownCombinationBreakevens(r, s.optionSlots[0]);
   const auto tick = [&](double price) {
     const int x = graphPixel(graphLeft + price / priceStepOf(s) * across);
     c.line(x, breakevenTickTop, x, breakevenTickBottom + 1);
@@ -213,10 +205,24 @@ void drawCombinationView(AppState& s) {
     drawGraph(s, lastRow);
 }
 
-void noteCombinationBreakevens(AppState& s) {
-  const std::span<const double> shown(s.combination.combinationValues.data(),
-                                      static_cast<std::size_t>(lastShownRow(s)) + 1);
-  s.combinationView.breakevens = findBreakevens(shown, s.combination.costBasis, priceStepOf(s));
+int combinationPriceStep(const CombinationRecord& c, const OptionRecord& first) {
+  return std::max<int>(c.valued ? c.priceStep : gridStepFor(first.underlyingPrice), 1);
+}
+
+int lastShownCombinationRow(const CombinationRecord& c, const OptionRecord& first) {
+  int n = first.rowCount;
+  if (n <= 0) {
+    const double rows = std::floor(first.underlyingPrice / combinationPriceStep(c, first));
+    n = saturateCast<std::int32_t>(2 * rows);
+  }
+  return std::clamp(n, 1, kCombinationRows - 1);
+}
+
+CombinationBreakevens shownCombinationBreakevens(const CombinationRecord& c, const OptionRecord& first) {
+  if (!c.valued) return {};
+  const std::span<const double> shown(c.combinationValues.data(),
+                                      static_cast<std::size_t>(lastShownCombinationRow(c, first)) + 1);
+  return findBreakevens(shown, c.costBasis, combinationPriceStep(c, first));
 }
 
 void handleCombinationViewClick(AppState& s, const Click& click) {

@@ -493,6 +493,7 @@ void storeSlotUpdates(const SlotUpdates& u, std::array<OptionRecord, 3>& optionS
 void storeCombinationValuation(CombinationRecord& c, const CombinationValuation& v) {
   c.positionInUse = v.inUse;
   static_cast<CombinationTable&>(c) = v.table;
+  c.valued = true;
   c.whatIfComputed = false;
   c.recalcPending = false;
 }
@@ -500,6 +501,7 @@ void storeCombinationValuation(CombinationRecord& c, const CombinationValuation&
 void storeWhatIfValuation(CombinationRecord& c, const WhatIfValuation& v) {
   static_cast<CombinationTable&>(c) = v.table;
   static_cast<CombinationEndValues&>(c) = v.endValues;
+  c.valued = true;
   c.whatIfComputed = true;
 }
 

@@ -168,10 +168,11 @@ SlotUpdates restoreSlotValuations(const PositionsInUse& inUse,
 void storeSlotUpdates(const SlotUpdates& updates, std::array<OptionRecord, 3>& optionSlots,
                       LastOptionValuation& lastOption, std::array<FutureRecord, 3>& futureSlots,
                       std::array<bool, 2>& futureSlotChanged);
-// The record's part of GO's results: positionInUse and the table; clears whatIfComputed
-// and recalcPending.
+// The record's part of GO's results: positionInUse and the table; sets valued, clears
+// whatIfComputed and recalcPending.
 void storeCombinationValuation(CombinationRecord& c, const CombinationValuation& v);
-// The record's part of a what-if: the table and the end values; sets whatIfComputed.
+// The record's part of a what-if: the table and the end values; sets valued and
+// whatIfComputed.
 void storeWhatIfValuation(CombinationRecord& c, const WhatIfValuation& v);
 // RESTORE's results: clears the what-if settings, then stores them as GO's.
 void storeRestoredValuation(CombinationRecord& c, const CombinationValuation& v);

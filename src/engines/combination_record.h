@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "engines/combination_breakevens.h"
-
 namespace qv {
 
 inline constexpr int kCombinationPositions = 7;
@@ -73,6 +71,9 @@ struct CombinationRecord : CombinationEntries,
                            CombinationTable,
                            CombinationEndValues {
   std::array<bool, kCombinationPositions> positionInUse{};
+  // A valuation stored combinationValues and priceStep. Before the first one the table
+  // holds no values and its prices lie on the grid of today's price (gridStepFor).
+  bool valued = false;
   bool whatIfComputed = false;                     // combinationValues is a what-if
   bool recalcPending = false;                      // set by the Final/Actual switch
   // Set for a future slot whose table, life or flag the combination changed since the
@@ -94,8 +95,6 @@ struct CombinationViewState {
   // The view last drawn; nullopt forces a redraw.
   std::optional<CombinationDisplay> combinationViewDrawn = CombinationDisplay::table;
   std::int16_t firstTableRow = 0;         // row of the table's lowest line; 0: not placed yet
-  // Break-evens and extremes of the last valuation over the rows the view shows.
-  CombinationBreakevens breakevens;
 };
 
 }  // namespace qv

@@ -131,7 +131,6 @@ int main(int argc, char** argv) {
     s.language = static_cast<Language>(language);
     loadLanguage(s.texts, static_cast<Language>(language), s.versionStamp);
     build(s);
-    noteCombinationBreakevens(s);
     for (int view = 0; view < 2; ++view) {
       drawPanel(s);
       s.combinationView.combinationView = static_cast<CombinationDisplay>(view);

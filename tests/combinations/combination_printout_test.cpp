@@ -19,7 +19,6 @@
 #include "combination_view_fixture.h"
 #include "engines/bond_engine.h"
 #include "engines/bond_slot.h"
-#include "engines/combination_breakevens.h"
 #include "engines/future_engine.h"
 #include "engines/future_slot.h"
 
@@ -255,19 +254,25 @@ TEST_F(CombinationPrintout, FirstRowComesFromTheCombinationsUnderlying) {
       {10, "  30.0", "   1.0"},    // k raised to 30: rows 30 ... 1, row 1 twice
       {9990, " 10000", "9700.0"},  // k lowered to 1000: rows 1000 ... 970
   };
+  // The same rows before the combination's first valuation: they lie on S's grid.
   for (const Case& c : cases) {
-    SetUp();
-    option0().underlyingPrice = c.price;
-    value(kFinal);
-    // Another slot chosen on the warrant screen does not move the table.
-    s->optionSlots[1].underlyingPrice = 5000;
-    s->currentOptionSlot = 1;
-    const Page page = print();
-    // No option held: the total at 300, the table's rows from 500 to 2300.
-    EXPECT_EQ(at(page, 200, 500), c.top) << c.price;
-    EXPECT_EQ(at(page, 200, 2300), c.bottom) << c.price;
-    if (c.price == 10) {
-      EXPECT_EQ(at(page, 200, 2240), "   1.0");
+    for (const bool valued : {true, false}) {
+      SetUp();
+      option0().underlyingPrice = c.price;
+      if (valued)
+        value(kFinal);
+      else
+        refreshCash();
+      // Another slot chosen on the warrant screen does not move the table.
+      s->optionSlots[1].underlyingPrice = 5000;
+      s->currentOptionSlot = 1;
+      const Page page = print();
+      // No option held: the total at 300, the table's rows from 500 to 2300.
+      EXPECT_EQ(at(page, 200, 500), c.top) << c.price << " valued " << valued;
+      EXPECT_EQ(at(page, 200, 2300), c.bottom) << c.price << " valued " << valued;
+      if (c.price == 10) {
+        EXPECT_EQ(at(page, 200, 2240), "   1.0") << valued;
+      }
     }
   }
 }
@@ -325,7 +330,7 @@ TEST_F(CombinationPrintout, FixedTextsInEveryLanguage) {
 TEST_F(CombinationPrintout, BreakevensOfTheWorkedExample) {
   workedExample();
   value(kFinal);
-  const Page page = print();
+  Page page = print();
   const std::pair<std::pair<int, int>, std::string> expected[] = {
       {{200, 2460}, " 850.0"},  // the table's last row
       {{200, 2520}, tableLine},
@@ -342,6 +347,29 @@ TEST_F(CombinationPrintout, BreakevensOfTheWorkedExample) {
     EXPECT_EQ(at(page, place.first, place.second), text) << place.first << "," << place.second;
   EXPECT_EQ(linesAt(page, 2580), 2);  // one break-even
   EXPECT_EQ(lastY(page), 2700);
+
+  // 200 shares without a new GO: the table keeps the values of 100 shares, its net
+  // column has the cost basis of 200, -200400 (-100400 at 1000). The block follows the
+  // net column: it crosses zero between 1910 (-300) and 1920 (800), at 1910 + 10 x 300
+  // / 1100 = 1912.73; the top row's 210000 - 200400 = 9600 is the largest profit, the
+  // bottom row's -200400 the largest loss. The clipboard's text says the same.
+  s->combination.shareCount = 200;
+  refreshCash();
+  page = print();
+  const std::pair<std::pair<int, int>, std::string> changed[] = {
+      {{1000, 1560}, "  -100400.0"},  // the net at 1000
+      {{900, 2580}, "     1912.7"},
+      {{900, 2640}, "     9600.0 or more"},
+      {{1650, 2640}, "at 2000.0 and above"},
+      {{900, 2700}, "  -200400.0"},
+      {{1650, 2700}, "at 0.0"},
+  };
+  for (const auto& [place, text] : changed)
+    EXPECT_EQ(at(page, place.first, place.second), text) << place.first << "," << place.second;
+  EXPECT_EQ(linesAt(page, 2580), 2);
+  const std::string text = clipboardText(*s, combinationPrint);
+  EXPECT_NE(text.find("Break-even:\t1912.7\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Largest loss:\t-200400.0\n"), std::string::npos) << text;
 }
 
 // The run of zero rows (zeroRun: 100 shares, 100 calls of 960 written at 50, 100 calls
@@ -436,9 +464,13 @@ TEST_F(CombinationPrintout, BlockWithoutBreakevensOrWithMoreThanALine) {
   EXPECT_EQ(at(page, 900, 2700), "  -900000.0");
   EXPECT_EQ(at(page, 1650, 2700), "at 0.0");
 
-  // Eight crossings (alternating rows): six held two to a line, "and more" on a fourth.
-  const std::vector<double> rows = {1, -1, 1, -1, 1, -1, 1, -1, 1};
-  s->combinationView.breakevens = findBreakevens(rows, 0, 2);
+  // Eight crossings (nets alternating over rows 0 ... 8 of 2 apart, then 1 up to the
+  // top): six held two to a line, "and more" on a fourth.
+  CombinationRecord& c = s->combination;
+  c.priceStep = 2;
+  c.costBasis = 0;
+  for (std::size_t i = 0; i < c.combinationValues.size(); ++i)
+    c.combinationValues[i] = i < 8 && i % 2 == 1 ? -1 : 1;
   page = print();
   EXPECT_EQ(at(page, 900, 2580), "        1.0");
   EXPECT_EQ(at(page, 1650, 2580), "        3.0");

@@ -8,10 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/catalogue.h"
 #include "combination_screen_fixture.h"
+#include "combinations/combination_actions.h"
 #include "combinations/combination_fields.h"
+#include "combinations/combination_printout.h"
+#include "combinations/combination_view.h"
 #include "engines/combination_breakevens.h"
 
 namespace qv::test {
@@ -33,6 +37,10 @@ class WorkedExample : public CombinationScreenTest {
   }
   double net(int row) const {
     return s->combination.combinationValues[static_cast<std::size_t>(row)] + s->combination.costBasis;
+  }
+  // The break-evens the graph, the printout and the clipboard text show now.
+  CombinationBreakevens breakevens() const {
+    return shownCombinationBreakevens(s->combination, s->optionSlots[0]);
   }
 };
 
@@ -151,10 +159,10 @@ TEST_F(WorkedExample, LeavingByATabRestoresTheSlots) {
 // Under Actual the calls are worth their price 40 at today's price, so the net there is
 // exactly 0: one break-even at 1000. A what-if of 20 weeks takes time value from the
 // calls, so its break-even lies between the two; RESTORE brings back 1000, Final
-// 1003.64. Every valuation leaves the break-evens of its own rows with the view.
+// 1003.64. After every valuation the break-evens are those of its own rows.
 TEST_F(WorkedExample, BreakevensAfterEveryValuation) {
   EXPECT_FALSE(run());
-  const CombinationBreakevens& kept = s->combinationView.breakevens;
+  CombinationBreakevens kept = breakevens();
   const double atMaturity = 1000 + 10 * 400.0 / 1100;
   ASSERT_EQ(kept.count, 1);
   EXPECT_NEAR(kept.spans[0].from, atMaturity, 1e-9);
@@ -175,6 +183,7 @@ TEST_F(WorkedExample, BreakevensAfterEveryValuation) {
   };
   click(370, 335);  // Actual
   EXPECT_FALSE(run());
+  kept = breakevens();
   expectOneBreakeven("the switch to Actual");
   EXPECT_DOUBLE_EQ(kept.spans[0].from, 1000);
   const double actualProfit = kept.profit.net;
@@ -185,6 +194,7 @@ TEST_F(WorkedExample, BreakevensAfterEveryValuation) {
   click(550, 345);
   click(585, 382);  // what-if GO
   EXPECT_FALSE(run());
+  kept = breakevens();
   ASSERT_EQ(s->combination.whatIfComputed, 1);
   expectOneBreakeven("what-if GO");
   EXPECT_GT(kept.spans[0].from, 1000);
@@ -193,12 +203,14 @@ TEST_F(WorkedExample, BreakevensAfterEveryValuation) {
 
   click(470, 382);  // RESTORE
   EXPECT_FALSE(run());
+  kept = breakevens();
   expectOneBreakeven("RESTORE");
   EXPECT_DOUBLE_EQ(kept.spans[0].from, 1000);
   EXPECT_DOUBLE_EQ(kept.profit.net, actualProfit);
 
   click(370, 320);  // Final
   EXPECT_FALSE(run());
+  kept = breakevens();
   expectOneBreakeven("the switch to Final");
   EXPECT_NEAR(kept.spans[0].from, atMaturity, 1e-9);
   EXPECT_DOUBLE_EQ(kept.profit.net, 109600);
@@ -213,13 +225,94 @@ TEST_F(WorkedExample, WrittenCallsBreakEvenTwice) {
   click(goX, bottomRowY);
   EXPECT_FALSE(run());
   ASSERT_EQ(s->combination.optionCount[0], -250);
-  const CombinationBreakevens& kept = s->combinationView.breakevens;
+  const CombinationBreakevens kept = breakevens();
   ASSERT_EQ(kept.count, 2);
   EXPECT_DOUBLE_EQ(kept.spans[0].from, 900);
   EXPECT_DOUBLE_EQ(kept.spans[0].to, 900);
   EXPECT_NEAR(kept.spans[1].from, 1060 + 10 * 1000.0 / 1500, 1e-9);
   EXPECT_TRUE(kept.loss.openEnded);
   EXPECT_DOUBLE_EQ(kept.loss.net, -140000);
+}
+
+// 200 shares after GO with 100, and no GO since: the table keeps the values of 100
+// shares and 10 calls, its net column the cost basis of 200 shares, -200400 (-100400 at
+// 1000). That net crosses zero between 1910 (-300) and 1920 (800), at 1912.73: the
+// graph's one tick (x 410 + 191.273 x 1.15) and the printout's block say so, not the
+// valuation's 1003.6.
+TEST_F(WorkedExample, CountChangedWithoutGoBreaksEvenWhereTheNetColumnDoes) {
+  click(370, 125);  // STEP 100, 200 shares
+  click(290, 20);
+  EXPECT_FALSE(run());
+  ASSERT_EQ(s->combination.shareCount, 200);
+  ASSERT_DOUBLE_EQ(s->combination.costBasis, -200400);
+  EXPECT_NEAR(breakevens().spans[0].from, 1910 + 10 * 300.0 / 1100, 1e-9);
+
+  click(600, 230);  // the graph
+  EXPECT_FALSE(run());
+  for (int y = 118; y <= 122; ++y) EXPECT_EQ(s->canvas.pixel(629, y), colour::black) << y;
+  EXPECT_NE(s->canvas.pixel(525, 118), colour::black);
+
+  const Page page = print();
+  EXPECT_EQ(at(page, 1000, 1560), "  -100400.0");  // the net at 1000
+  EXPECT_EQ(at(page, 900, 2580), "     1912.7");
+}
+
+// S = 100 (option slot 0 on the grid of 1) before the combination was ever valued: the
+// table opens with today's price on its eighth line, rows 93 ... 106, the printout's
+// rows run down from 115, and GO keeps the table where it opened.
+TEST_F(CombinationScreenTest, BeforeTheFirstValuationTheTableLiesOnTheGridOfS) {
+  OptionRecord& o = s->optionSlots[0];
+  o.underlyingPrice = 100;
+  o.strikePrice = 100;
+  valueOption(0, 4);
+  ASSERT_EQ(o.priceStep, 1);
+  EXPECT_FALSE(run());
+  ASSERT_FALSE(s->combination.valued);
+  EXPECT_EQ(textAt(413, 202), "93.0");
+  EXPECT_EQ(textAt(413, 20), "106.0");
+  EXPECT_EQ(firstPrintedCombinationRow(*s), 115);
+  click(goX, bottomRowY);
+  EXPECT_FALSE(run());
+  ASSERT_TRUE(s->combination.valued);
+  EXPECT_EQ(textAt(413, 202), "93.0");
+  EXPECT_EQ(textAt(413, 20), "106.0");
+}
+
+// The combination's what-if settings (20 weeks, volatility +10, rate +1.0) stay through
+// every valuation that may run before or around a what-if: the switch to Final and back
+// (each runs GO), a count changed just before the what-if GO, printing and leaving.
+// The what-if GO values with exactly them.
+TEST_F(WorkedExample, WhatIfSettingsOutliveEveryValuationAroundAWhatIf) {
+  click(370, 335);  // Actual
+  click(370, 100);  // STEP 10
+  click(550, 345);  // 20 weeks
+  click(550, 345);
+  click(550, 287);  // volatility +10
+  click(540, 317);  // rate +1.0
+  click(370, 320);  // Final, then Actual again
+  click(370, 335);
+  click(290, 20);   // 110 shares, not valued yet
+  click(585, 382);  // what-if GO
+  EXPECT_FALSE(run());
+  const CombinationRecord& c = s->combination;
+  const auto settingsKept = [&](const char* after) {
+    EXPECT_EQ(c.whatIfWeeks, 20) << after;
+    EXPECT_EQ(c.whatIfVolatilityChange, 10) << after;
+    EXPECT_DOUBLE_EQ(c.whatIfRateChange, 1.0) << after;
+  };
+  settingsKept("what-if GO");
+  ASSERT_TRUE(c.whatIfComputed);
+  const std::optional<WhatIfValuation> expected = valueCombinationWhatIf(
+      combinationInputs(c, s->optionSlots), c.positionInUse, combinationContext(*s));
+  ASSERT_TRUE(expected.has_value());
+  EXPECT_EQ(c.combinationValues, expected->table.combinationValues);
+
+  const Page page = print();
+  EXPECT_EQ(at(page, 1400, 790), "   20");  // the what-if block prints them
+  settingsKept("printing");
+  click(60, bottomRowY);  // RETURN
+  EXPECT_TRUE(run());
+  settingsKept("leaving");
 }
 
 TEST_F(CombinationScreenTest, WindowGrowsWhileShownAndReturnLeaves) {

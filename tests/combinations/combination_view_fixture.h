@@ -69,14 +69,12 @@ class CombinationView : public ScriptedAppTest {
     s->combination.optionCount = {-100, 100, 0};
   }
 
-  // The screen's GO: the checks, the cash figures, the valuation in the given mode and
-  // its break-evens.
+  // The screen's GO: the checks, the cash figures and the valuation in the given mode.
   void value(Valuation mode) {
     s->finalOrActual = mode;
     checkCombinationPositions(*s);
     refreshCombinationCashFigures(*s);
     valueCombinationNow(*s);
-    noteCombinationBreakevens(*s);
   }
 
   void refreshCash() {

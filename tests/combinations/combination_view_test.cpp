@@ -78,14 +78,17 @@ TEST_F(CombinationView, GridsShorterThanTheTableOrNeverValued) {
   const Case cases[] = {
       {"5 rows: the table ends at row 5, the lowest lines repeat row 1", 3, 5, "5.0", "1.0", "5.0"},
       {"never valued: 2 x 100 rows of 10 from S = 1000", 1000, 0, "1060.0", "930.0", "1070.0"},
+      {"never valued: 2 x 100 rows of 1 from S = 100", 100, 0, "106.0", "93.0", "107.0"},
       {"never valued near the top: 1000 rows at most", 9990, 0, "10000", "9870.0", "10000"},
       {"a row count beyond the table is held at 1000", 9990, 3000, "10000", "9870.0", "10000"},
   };
   for (const Case& c : cases) {
     SetUp();
+    // The combination was never valued: its rows lie on the grid of S, whatever the
+    // record's priceStep holds until a valuation sets it.
     option0().underlyingPrice = c.price;
     refreshCash();
-    s->combination.priceStep = c.price < 165 ? 1 : 10;
+    ASSERT_FALSE(s->combination.valued);
     option0().rowCount = c.rows;
     show();
     EXPECT_EQ(textAt(413, 20), c.top) << c.note;
@@ -190,12 +193,14 @@ TEST_F(CombinationView, BreakevenTicksOnTheZeroLine) {
     c.position();
     value(kFinal);
     s->combinationView.combinationView = CombinationDisplay::graph;
-    const CombinationBreakevens found = s->combinationView.breakevens;
-    ASSERT_EQ(found.count, c.spans) << c.note;
-    s->combinationView.breakevens.count = 0;
+    ASSERT_EQ(shownCombinationBreakevens(s->combination, option0()).count, c.spans) << c.note;
+    // The same graph without ticks: a table marked as never valued has no break-evens,
+    // and S = 1000 puts its prices on the grid of 10 the valuation used.
+    ASSERT_EQ(s->combination.priceStep, gridStepFor(option0().underlyingPrice)) << c.note;
+    s->combination.valued = false;
     show();
     const QImage without = s->canvas.image().copy();
-    s->combinationView.breakevens = found;
+    s->combination.valued = true;
     show();
     std::set<std::pair<int, int>> changed, expected;
     for (int x : c.ticks)
@@ -206,6 +211,46 @@ TEST_F(CombinationView, BreakevenTicksOnTheZeroLine) {
     EXPECT_EQ(changed, expected) << c.note;
     for (const auto& [x, y] : expected) EXPECT_EQ(s->canvas.pixel(x, y), colour::black) << c.note << " " << x << "," << y;
   }
+}
+
+// 200 shares after the valuation of 100 without a new GO: the graph draws the net of
+// the table as it stands, the values of 100 shares and 10 calls with the cost basis of
+// 200 shares, -200400. That net crosses zero between 1910 (-300) and 1920 (800), at
+// 1910 + 10 x 300 / 1100 = 1912.73, x 410 + 191.273 x 1.15 = 629.96: the one tick is
+// there, none at the valuation's 1003.64 (x 525).
+TEST_F(CombinationView, BreakevenTicksFollowTheNetAfterACountChange) {
+  workedExample();
+  value(kFinal);
+  s->combination.shareCount = 200;
+  refreshCash();
+  ASSERT_DOUBLE_EQ(s->combination.costBasis, -200400);
+  s->combinationView.combinationView = CombinationDisplay::graph;
+  show();
+  std::set<int> ticks;
+  for (int x = 412; x <= 635; ++x)
+    if (s->canvas.pixel(x, 118) == colour::black) ticks.insert(x);
+  EXPECT_EQ(ticks, std::set<int>{629});
+  for (int y = 118; y <= 122; ++y) EXPECT_EQ(s->canvas.pixel(629, y), colour::black) << y;
+}
+
+// S = 100, option slot 0 valued on its grid of 1 (250 rows), the combination not yet:
+// the graph's price marks are a fifth of 250 rows of 1 each.
+TEST_F(CombinationView, GraphBeforeTheFirstValuationMarksPricesOnTheGridOfS) {
+  option0().underlyingPrice = 100;
+  option0().strikePrice = 100;
+  option0().warrantPrice = 4;
+  option0().maturityMonth = 12;
+  valueOnWarrantScreen();
+  ASSERT_EQ(option0().priceStep, 1);
+  ASSERT_EQ(option0().rowCount, 250);
+  s->combination.shareCount = 1;
+  refreshCash();
+  s->combinationView.combinationView = CombinationDisplay::graph;
+  show();
+  EXPECT_EQ(textAt(441, 213), "50");
+  EXPECT_EQ(textAt(487, 213), "100");
+  EXPECT_EQ(textAt(533, 213), "150");
+  EXPECT_EQ(textAt(579, 213), "200");
 }
 
 TEST_F(CombinationView, GraphWithNothingHeldAndBeforeAnyValuation) {

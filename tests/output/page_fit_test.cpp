@@ -233,7 +233,6 @@ class PageFit : public ::testing::Test {
     checkCombinationPositions(*s);
     refreshCombinationCashFigures(*s);
     valueCombinationNow(*s);
-    noteCombinationBreakevens(*s);
     s->combination.whatIfWeeks = 4;
     valueCombinationWhatIfNow(*s);
   }

@@ -154,22 +154,9 @@ void fillCombination(Draws& d, AppState& s) {
   for (double& v : c.combinationValues) v = d.figure(9);
   c.whatIfComputed = d.chance(50);
   c.priceStep = static_cast<std::uint8_t>(d.chance(50) ? 10 : d.between(0, 12));
+  // The break-evens below the table come from its rows, once it was valued.
+  c.valued = d.chance(80);
   s.finalOrActual = d.between(0, 1) ? Valuation::actual : Valuation::final;
-
-  CombinationBreakevens& b = s.combinationView.breakevens;
-  b.computed = d.chance(80);
-  b.count = static_cast<std::uint8_t>(d.between(0, kMaxBreakevens));
-  b.more = d.chance(30);
-  for (BreakevenSpan& span : b.spans) {
-    span.from = d.figure(5);
-    span.to = d.chance(50) ? span.from : d.figure(5);
-  }
-  for (CombinationExtreme* e : {&b.profit, &b.loss}) {
-    e->exists = d.chance(80);
-    e->openEnded = d.chance(40);
-    e->net = d.figure(10);
-    e->price = d.figure(5);
-  }
 }
 
 // A text as printed at (x, y), later pages below the earlier ones.
