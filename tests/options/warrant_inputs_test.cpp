@@ -229,6 +229,21 @@ TEST_F(WarrantInputsTest, TypeRowPicksTheTypeAndRedrawsOnlyOnAChange) {
   }
 }
 
+// A request to redraw the type buttons is served by the next results and then dropped:
+// results drawn without one leave the buttons as they are.
+TEST_F(WarrantInputsTest, TypeButtonsAreDrawnOncePerRequest) {
+  rec().optionType = OptionType::europeanPut;
+  s->redrawLabels = 1;
+  showResults();
+  EXPECT_EQ(s->redrawLabels, 0);
+  EXPECT_EQ(s->canvas.pixel(240, 214), colour::black);
+  s->canvas.setFillStyle(FillStyle::solid);
+  s->canvas.setPen(colour::white);
+  s->canvas.filledBox(231, 198, 328, 216);
+  showResults();
+  EXPECT_EQ(s->canvas.pixel(240, 214), colour::white);
+}
+
 TEST_F(WarrantInputsTest, ClicksGoToTheCurrentSlotOnly) {
   s->currentOptionSlot = 2;
   click(100, 130);
