@@ -108,7 +108,7 @@ void bondWhatIfGo(AppState& s) {
   pressCalcButton(s, CalcButton::whatIfGo);
   if (computeBondShortened(currentBond(s), s.today())) {
     // The full valuation ran first: its results show before the table is rebuilt.
-    drawBondResults(s);
+    drawBondResults(takeResultsView(s), currentBond(s));
     s.platform.setCursor(CursorShape::hourglass);
   }
   raiseCalcButton(s, CalcButton::whatIfGo);
@@ -119,7 +119,7 @@ void bondRestore(AppState& s) {
   BondRecord& r = currentBond(s);
   r.lifeUsed = r.remainingLife;
   r.shorteningMonths = 0;
-  drawBondResults(s);
+  drawBondResults(takeResultsView(s), r);
   computeBondFull(r, s.today());
   raiseCalcButton(s, CalcButton::restore);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/date_dialog.h"
 #include "app/screen_layout.h"
 #include "bonds/bond_inputs.h"
 #include "ui/draw.h"
@@ -32,8 +31,6 @@ constexpr int inputY = 235;
 // The label left of it, cleared up to the box.
 constexpr int labelX = 3, labelBandEnd = 209;
 
-std::string todayText(const AppState& s) { return dateText(DateTime{s.todayYear, s.todayMonth, s.todayDay}); }
-
 void fill(Canvas& c, int x1, int y1, int x2, int y2, Rgb colourOf) {
   const CanvasStyleSaver saved(c);
   c.setPenWidth(1);
@@ -52,14 +49,14 @@ void drawLabelsOfMode(Canvas& c, const Catalogue& texts, const BondRecord& r) {
            colour::white);
 }
 
-void inputValues(AppState& s, const BondRecord& r) {
-  const CanvasStyleSaver saved(s.canvas);
-  Canvas& c = s.canvas;
-  drawFieldFigures<BondRecord, BondCompute>(c, bondFieldTable(), r, s.monthNames);
+void inputValues(const ResultsView& v, const BondRecord& r) {
+  Canvas& c = v.canvas;
+  const CanvasStyleSaver saved(c);
+  drawFieldFigures<BondRecord, BondCompute>(c, bondFieldTable(), r, v.monthNames);
   c.setFont(FontId::font13);
   c.setPen(colour::black);
   c.setPaper(colour::white);
-  c.text(92, 95, todayText(s));
+  c.text(92, 95, todayText(v));
   c.text(215, 95, std::string(28, ' '));
   c.text(215, 95, r.securityName);
 }
@@ -75,9 +72,9 @@ void blankColumn(Canvas& c, int x, int end) {
   c.text(x, barY, std::string(12, ' '));
 }
 
-void resultsBar(AppState& s, const BondRecord& r) {
-  const CanvasStyleSaver saved(s.canvas);
-  Canvas& c = s.canvas;
+void resultsBar(const ResultsView& v, const BondRecord& r) {
+  Canvas& c = v.canvas;
+  const CanvasStyleSaver saved(c);
   c.setFont(FontId::font13);
   const auto put = [&](int x, int end, double v, int w, int d) {
     drawFigure(c, x, barY, end - x, v, w, d, FontId::font13, colour::yellow, colour::black);
@@ -89,7 +86,7 @@ void resultsBar(AppState& s, const BondRecord& r) {
   drawBarName(c, nameX, barY, r.securityName);
 
   const bool yield = r.bondComputeMode == BondCompute::yield;
-  drawText(c, 2, 2, s.text(yield ? Bond::yieldBondPriceHeader : Bond::interestFairValueHeader), FontId::font13, colour::darkRed, colour::lightGrey);
+  drawText(c, 2, 2, v.texts.text(yield ? Bond::yieldBondPriceHeader : Bond::interestFairValueHeader), FontId::font13, colour::darkRed, colour::lightGrey);
   put(rateX, rateEnd, (yield ? r.bondYield : r.marketRate) * 100, 7, 2);
   put(priceX, priceEnd, r.bondPrice, 10, 2);
   if (r.vola > 0) put(volaX, volaEnd, r.vola, 6, 2);
@@ -105,24 +102,20 @@ double bondTableLife(const BondRecord& r) {
   return std::max(r.remainingLife - r.shorteningMonths / 12.0, 0.0);
 }
 
-void drawBondResults(AppState& s) {
-  const BondRecord& r = currentBond(s);
-  if (s.redrawLabels) {
-    drawLabelsOfMode(s.canvas, s.texts, r);
-    s.redrawLabels = false;
-  }
-  inputValues(s, r);
-  resultsBar(s, r);
-  drawShorteningBox(s.canvas, {511, 278, 579, 296}, 512, 280, r.shorteningMonths,
+void drawBondResults(const ResultsView& v, const BondRecord& r) {
+  if (v.withLabels) drawLabelsOfMode(v.canvas, v.texts, r);
+  inputValues(v, r);
+  resultsBar(v, r);
+  drawShorteningBox(v.canvas, {511, 278, 579, 296}, 512, 280, r.shorteningMonths,
                     r.shorteningMonths / 12.0 > r.remainingLife);
-  drawText(s.canvas, 540, 2, todayText(s), FontId::font13, colour::darkRed, colour::lightGrey);
+  drawTitleDate(v);
 }
 
 void showBondScreen(AppState& s) {
   BondRecord& r = currentBond(s);
   r.remainingLife = remainingLifeYears(r.maturityDay, r.maturityMonth, r.maturityYear, s.today());
   r.lifeUsed = r.remainingLife;
-  drawBondResults(s);
+  drawBondResults(takeResultsView(s), r);
 }
 
 }  // namespace qv

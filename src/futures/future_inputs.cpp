@@ -138,7 +138,7 @@ void futureWhatIfGo(AppState& s) {
     const std::int16_t weeks = r.whatIfWeeks;
     futureGo(s);
     r.whatIfWeeks = weeks;
-    drawFutureResults(s);
+    drawFutureResults(takeResultsView(s), r);
   }
   whileButtonPressed(s, CalcButton::whatIfGo, computeFutureShortened);
 }
@@ -149,7 +149,7 @@ void futureRestore(AppState& s) {
   r.lifeUsed = r.remainingLife;
   r.whatIfWeeks = 0;
   r.whatIfInterestRate = r.interestRate;
-  drawFutureResults(s);
+  drawFutureResults(takeResultsView(s), r);
   const FutureCompute modeBefore = r.futureComputeMode;
   computeFutureFull(r, s.today());
   if (r.futureComputeMode != modeBefore) s.redrawLabels = true;

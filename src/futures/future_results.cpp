@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/date_dialog.h"
 #include "app/screen_layout.h"
 #include "futures/future_inputs.h"
 #include "ui/draw.h"
@@ -25,8 +24,6 @@ struct BarColumn {
 constexpr BarColumn spotColumn{4, 76}, futureColumn{80, 80}, netColumn{160, 65};
 constexpr BarColumn lifeColumn{225, 67}, shortenedColumn{350, 70};  // " Years" at 292 and 420
 constexpr int nameX = 540;
-
-std::string todayText(const AppState& s) { return dateText(DateTime{s.todayYear, s.todayMonth, s.todayDay}); }
 
 // Clears a column of one text line before a text of varying width is drawn into it.
 void clearColumn(Canvas& c, int x, int y, int room, Rgb paper) {
@@ -56,22 +53,21 @@ void modeLabels(Canvas& c, const Catalogue& texts, const FutureRecord& r) {
   }
 }
 
-void inputValues(AppState& s, const FutureRecord& r) {
-  const CanvasStyleSaver saved(s.canvas);
-  Canvas& c = s.canvas;
-  drawFieldFigures<FutureRecord, FutureCompute>(c, futureFieldTable(), r, s.monthNames);
+void inputValues(const ResultsView& v, const FutureRecord& r) {
+  Canvas& c = v.canvas;
+  const CanvasStyleSaver saved(c);
+  drawFieldFigures<FutureRecord, FutureCompute>(c, futureFieldTable(), r, v.monthNames);
   c.setFont(FontId::font13);
   c.setPen(colour::black);
   c.setPaper(colour::white);
-  c.text(92, 95, todayText(s));
+  c.text(92, 95, todayText(v));
   c.text(215, 95, std::string(28, ' '));
   c.text(215, 95, r.securityName);
 }
 
 // Yellow on black; every figure stays in its column whatever its size.
-void resultsBar(AppState& s, const FutureRecord& r) {
-  const CanvasStyleSaver saved(s.canvas);
-  Canvas& c = s.canvas;
+void resultsBar(Canvas& c, const FutureRecord& r) {
+  const CanvasStyleSaver saved(c);
   c.setFont(FontId::font13);
   const auto put = [&](BarColumn col, double v, int w, int d) {
     drawFigure(c, col.x, barY, col.room, v, w, d, FontId::font13, colour::yellow, colour::black);
@@ -95,18 +91,14 @@ void resultsBar(AppState& s, const FutureRecord& r) {
 
 }  // namespace
 
-void drawFutureResults(AppState& s) {
-  Canvas& c = s.canvas;
-  const FutureRecord& r = currentFuture(s);
-  if (s.redrawLabels) {
-    modeLabels(c, s.texts, r);
-    s.redrawLabels = false;
-  }
+void drawFutureResults(const ResultsView& v, const FutureRecord& r) {
+  Canvas& c = v.canvas;
+  if (v.withLabels) modeLabels(c, v.texts, r);
   // The weeks box turns black with a white figure while the shortening exceeds the life.
   drawShorteningBox(c, {511, 278, 579, 296}, 512, 280, r.whatIfWeeks, r.whatIfWeeks / 52.0 > r.remainingLife);
-  inputValues(s, r);
-  resultsBar(s, r);
-  drawText(c, 540, 2, todayText(s), FontId::font13, colour::darkRed, colour::lightGrey);
+  inputValues(v, r);
+  resultsBar(c, r);
+  drawTitleDate(v);
 }
 
 }  // namespace qv

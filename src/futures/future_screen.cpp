@@ -52,7 +52,7 @@ void showResults(AppState& s) {
   FutureRecord& r = currentFuture(s);
   r.remainingLife = remainingLifeYears(r.maturityDay, r.maturityMonth, r.maturityYear, s.today());
   r.lifeUsed = r.remainingLife;
-  drawFutureResults(s);
+  drawFutureResults(takeResultsView(s), r);
 }
 
 }  // namespace

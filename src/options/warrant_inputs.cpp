@@ -154,7 +154,7 @@ void computeWhatIfValues(AppState& s) {
   // The what-if life is cut from the remaining life of a current actual calculation.
   if (currentOption(s).actualStale) {
     computeActualValues(s);
-    showWarrantResults(s);
+    showWarrantResults(takeResultsView(s), currentOption(s));
     s.platform.setCursor(CursorShape::hourglass);
   }
   OptionRecord& r = currentOption(s);
@@ -176,7 +176,7 @@ void restoreWhatIfInputs(AppState& s) {
   r.whatIfVolatility = r.impliedVolatility;
   r.whatIfInterestRate = r.interestRate;
   r.whatIfWeeks = 0;
-  showWarrantResults(s);
+  showWarrantResults(takeResultsView(s), currentOption(s));
   computeActualValues(s);
   raiseCalcButton(s, CalcButton::restore);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/date_dialog.h"
 #include "app/screen_layout.h"
 #include "engines/option_engine.h"
 #include "options/warrant_inputs.h"
@@ -86,16 +85,12 @@ void actualValues(Canvas& c, const OptionRecord& r) {
   c.text(x, 207, shownFigure(c, r.lossPerYear, 8, 2, room) + " ");
 }
 
-std::string todayText(const AppState& s) {
-  return dateText(DateTime{s.todayYear, s.todayMonth, s.todayDay});
-}
-
 // The inputs, black on white; their limits keep every figure inside its width.
-void inputValues(AppState& s, const OptionRecord& r) {
-  const CanvasStyleSaver saved(s.canvas);
-  Canvas& c = s.canvas;
-  drawText(c, 92, 95, todayText(s), FontId::font13, colour::black, colour::white);
-  drawFieldFigures<OptionRecord>(c, warrantFieldTable(), r, s.monthNames);
+void inputValues(const ResultsView& v, const OptionRecord& r) {
+  Canvas& c = v.canvas;
+  const CanvasStyleSaver saved(c);
+  drawText(c, 92, 95, todayText(v), FontId::font13, colour::black, colour::white);
+  drawFieldFigures<OptionRecord>(c, warrantFieldTable(), r, v.monthNames);
   c.setFont(FontId::font13);
   c.setPen(colour::black);
   c.setPaper(colour::white);
@@ -105,19 +100,15 @@ void inputValues(AppState& s, const OptionRecord& r) {
 
 }  // namespace
 
-void showWarrantResults(AppState& s) {
-  Canvas& c = s.canvas;
-  const OptionRecord& r = currentOption(s);
-  if (s.redrawLabels) {
-    drawTypeButtons(c, r.optionType);
-    s.redrawLabels = false;
-  }
+void showWarrantResults(const ResultsView& v, const OptionRecord& r) {
+  Canvas& c = v.canvas;
+  if (v.withLabels) drawTypeButtons(c, r.optionType);
   actualValues(c, r);
   resultsLine(c, r);
-  inputValues(s, r);
+  inputValues(v, r);
   // The weeks box turns black with a white figure while the shortening exceeds the life.
   drawShorteningBox(c, {521, 338, 589, 356}, 522, 340, r.whatIfWeeks, r.whatIfWeeks / 52.0 > r.remainingLife);
-  drawText(c, 540, 2, todayText(s), FontId::font13, colour::darkRed, colour::lightGrey);
+  drawTitleDate(v);
 }
 
 }  // namespace qv

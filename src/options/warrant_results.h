@@ -5,13 +5,14 @@
 
 #include <string>
 
-#include "app/state.h"
+#include "app/results_view.h"
+#include "engines/option_record.h"
 #include "ui/figures.h"
 
 namespace qv {
 
-// Draws every value of the current option slot at its place (the type buttons only when
-// redrawLabels is set, which it then clears).
-void showWarrantResults(AppState& s);
+// Draws every value of the option record at its place (the type buttons only when the
+// view asks for its labels).
+void showWarrantResults(const ResultsView& v, const OptionRecord& r);
 
 }  // namespace qv

@@ -75,7 +75,7 @@ Module runWarrantScreen(AppState& s) {
   screen.currentSlot = &s.currentOptionSlot;
   screen.lastSlot = &s.lastWarrantSlot;
   screen.drawLayout = [&s] { drawLayout(s); };
-  screen.showResults = [&s] { showWarrantResults(s); };
+  screen.showResults = [&s] { showWarrantResults(takeResultsView(s), currentOption(s)); };
   screen.onClick = [&s](const Click& click) {
     applyWarrantClick(s, click);
     return stay;

@@ -95,7 +95,7 @@ TEST_F(FutureScreenTest, RatesSteppedThroughBothZonesHoldTheFigureTheyShow) {
   futureGo(*s);
   EXPECT_NEAR(rec().futurePrice, 1029.576, 0.001);
   s->redrawLabels = 1;
-  drawFutureResults(*s);
+  drawFutureResults(takeResultsView(*s), rec());
   EXPECT_EQ(textAt(80, 21), "1029.6");
   EXPECT_EQ(textAt(230, 235), "6.0 %");
   EXPECT_EQ(textAt(512, 310), "6.0");
@@ -139,7 +139,7 @@ TEST_F(FutureScreenTest, ResultsBarFiguresKeepTheirDigitsAndStayInTheirColumns) 
     r.whatIfWeeks = static_cast<std::int16_t>(c.weeks);
     r.futureComputeMode = static_cast<FutureCompute>(c.mode);
     s->redrawLabels = 1;
-    drawFutureResults(*s);
+    drawFutureResults(takeResultsView(*s), rec());
     const std::string text = textAt(c.column.x, 21);
     if (c.expected == "#")
       EXPECT_EQ(text.find_first_not_of('#'), std::string::npos) << c.what << ": " << text;
@@ -155,7 +155,7 @@ TEST_F(FutureScreenTest, AMode2PriceAtItsLimitStaysInsideTheField) {
   rec().futureComputeMode = FutureCompute::interest;
   rec().futurePrice = 99999999.9;
   s->redrawLabels = 1;
-  drawFutureResults(*s);
+  drawFutureResults(takeResultsView(*s), rec());
   EXPECT_EQ(textAt(230, 235), "100000000");
   s->canvas.setFont(FontId::font13);
   EXPECT_LE(230 + s->canvas.textWidth("100000000"), 330);

@@ -48,6 +48,10 @@ class WarrantInputsTest : public test::ScriptedAppTest {
 
   OptionRecord& rec() { return s->optionSlots[s->currentOptionSlot]; }
 
+  // What the screen does before it waits: the results of the current slot, with the
+  // type buttons when redrawLabels asks for them.
+  void showResults() { showWarrantResults(takeResultsView(*s), rec()); }
+
   bool click(int x, int y, int direction = 1) {
     return applyWarrantClick(*s, test::clickAt(*s, x, y, direction));
   }
@@ -225,6 +229,21 @@ TEST_F(WarrantInputsTest, TypeRowPicksTheTypeAndRedrawsOnlyOnAChange) {
   }
 }
 
+// A request to redraw the type buttons is served by the next results and then dropped:
+// results drawn without one leave the buttons as they are.
+TEST_F(WarrantInputsTest, TypeButtonsAreDrawnOncePerRequest) {
+  rec().optionType = OptionType::europeanPut;
+  s->redrawLabels = 1;
+  showResults();
+  EXPECT_EQ(s->redrawLabels, 0);
+  EXPECT_EQ(s->canvas.pixel(240, 214), colour::black);
+  s->canvas.setFillStyle(FillStyle::solid);
+  s->canvas.setPen(colour::white);
+  s->canvas.filledBox(231, 198, 328, 216);
+  showResults();
+  EXPECT_EQ(s->canvas.pixel(240, 214), colour::white);
+}
+
 TEST_F(WarrantInputsTest, ClicksGoToTheCurrentSlotOnly) {
   s->currentOptionSlot = 2;
   click(100, 130);
@@ -257,7 +276,7 @@ TEST_F(WarrantInputsTest, ActualValuesOfTheWorkedCall) {
   EXPECT_EQ(platform.cursor(), CursorShape::arrow);
 
   s->redrawLabels = 1;
-  showWarrantResults(*s);
+  showResults();
   const std::pair<std::pair<int, int>, const char*> figures[] = {
       {{520, 87}, "0.500"},  {{520, 117}, "6"},    {{218, 21}, "0.78"}, {{263, 21}, "2.12"},
       {{308, 21}, "-0.18"},  {{353, 21}, "25.0"},  {{408, 21}, "4.0 %"}, {{468, 21}, "8.0 %"},
@@ -275,7 +294,7 @@ TEST_F(WarrantInputsTest, ActualValuesAtExpiry) {
   EXPECT_EQ(r.vega, 0);
   EXPECT_DOUBLE_EQ(r.delta, 0.5);    // (100 - 0) / 200
   EXPECT_DOUBLE_EQ(r.theta, -40);    // intrinsic 0 less the price
-  showWarrantResults(*s);
+  showResults();
   EXPECT_EQ(shown(218, 21), "0.50");
   EXPECT_EQ(shown(308, 21), "-40.00");
   EXPECT_EQ(shown(520, 87), "0.000");
@@ -384,7 +403,7 @@ TEST_F(WarrantInputsTest, PutShowsANegativeGearingAndNoPremium) {
   rec().optionType = OptionType::europeanPut;
   computeActualValues(*s);
   s->redrawLabels = 1;
-  showWarrantResults(*s);
+  showResults();
   EXPECT_EQ(shown(353, 21), "-25.0");
   EXPECT_EQ(shown(408, 21), "");
   EXPECT_EQ(shown(468, 21), "");
@@ -397,10 +416,10 @@ TEST_F(WarrantInputsTest, PutShowsANegativeGearingAndNoPremium) {
 TEST_F(WarrantInputsTest, WeeksBoxWarnsWhenTheShorteningOutlastsTheLife) {
   rec().remainingLife = 0.5;
   rec().whatIfWeeks = 26;
-  showWarrantResults(*s);
+  showResults();
   EXPECT_EQ(s->canvas.pixel(580, 350), colour::white);
   rec().whatIfWeeks = 27;
-  showWarrantResults(*s);
+  showResults();
   EXPECT_EQ(s->canvas.pixel(580, 350), colour::black);
   EXPECT_EQ(shown(522, 340), "27");
 }
@@ -431,7 +450,7 @@ TEST_F(WarrantInputsTest, ResultsAreNeverShownCut) {
   rec().warrantPrice = kMaxWarrantPrice;
   rec().strikePrice = kMaxWarrantPrice;
   computeActualValues(*s);
-  showWarrantResults(*s);
+  showResults();
   EXPECT_EQ(shown(140, 21), "-32000");
   EXPECT_EQ(shown(68, 21), "99999.9");
   EXPECT_EQ(shown(97, 165), "99999.9");
@@ -478,7 +497,7 @@ TEST_F(WarrantInputsTest, ResultsLineFiguresStayInTheirColumns) {
     rec().expensesFixed = static_cast<std::int16_t>(c.fixed);
     rec().maturityYear = 2030;
     computeActualValues(*s);
-    showWarrantResults(*s);
+    showResults();
     s->canvas.setFont(FontId::font13);
     for (const auto& [x, next] : columns) {
       const std::string text = shown(x, 21);
@@ -496,7 +515,7 @@ TEST_F(WarrantInputsTest, ResultsLineFiguresStayInTheirColumns) {
   rec().warrantPrice = 0.1;
   rec().assetsPerWarrant = 1;
   computeActualValues(*s);
-  showWarrantResults(*s);
+  showResults();
   EXPECT_EQ(shown(353, 21), "-10000");
 }
 
