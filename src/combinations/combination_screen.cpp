@@ -69,8 +69,12 @@ void onClick(AppState& s, ScreenState& st, const Click& click) {
     if (hit(calcButton(CalcButton::whatIfGo))) runCombinationWhatIfGo(s);
   }
   if (x > 410) handleCombinationViewClick(s, click);
+  const double basisBefore = s.combination.costBasis;
   applyCombinationClick(s, click);
   refreshCombinationFields(s);
+  // A count or expense changed without GO moves the cost basis: the net column and the
+  // graph show the values against the new one, as the printout and clipboard do.
+  if (s.combination.valued && !(s.combination.costBasis == basisBefore)) drawCombinationView(s);
   st.figuresFresh = true;
   s.platform.pause(s.clickPause);
 }

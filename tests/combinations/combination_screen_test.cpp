@@ -246,6 +246,9 @@ TEST_F(WorkedExample, CountChangedWithoutGoBreaksEvenWhereTheNetColumnDoes) {
   ASSERT_EQ(s->combination.shareCount, 200);
   ASSERT_DOUBLE_EQ(s->combination.costBasis, -200400);
   EXPECT_NEAR(breakevens().spans[0].from, 1910 + 10 * 300.0 / 1100, 1e-9);
+  // At once the table's net at 1060, as the page prints it: the values of the last GO
+  // (100 shares and 10 calls, 106000 + 600) against the new cost basis.
+  EXPECT_EQ(textAt(553, 20), "-93800.0");
 
   click(600, 230);  // the graph
   EXPECT_FALSE(run());
