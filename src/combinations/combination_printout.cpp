@@ -191,7 +191,13 @@ PrintRows combinationRows(const CombinationPrintInputs& in, const PrintWords& te
 
   // The value table, highest price first, around today's price of the underlying.
   rows.row(y + 50, RowKind::tableHeader);
-  rows.text(countColumn, {columnWords(text(Combination::tableHeader))});
+  // The header names its three columns from characters 0, 14 and 31 in every language,
+  // one blank apart at the least ("Cours direct. Combinaison"): each is a cell of its own.
+  const std::string header = text(Combination::tableHeader);
+  const auto part = [&](std::size_t from, std::size_t to) {
+    return columnWords(from < header.size() ? header.substr(from, to - from) : std::string());
+  };
+  rows.text(countColumn, {part(0, 14), part(14, 31), part(31, std::string::npos)});
   tableLine(rows, y + 100);
   y += 150;
   const int step = combinationPriceStep(c, first);

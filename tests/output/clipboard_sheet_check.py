@@ -8,7 +8,8 @@ imported it into, POINT the decimal point the text's figures must use. Checks:
 - every figure of the text (digits with POINT and its decimals) uses POINT, and there is
   at least one with decimals;
 - a line's first cell is text in the sheet (its label), unless the line is a table row
-  of figures only, which follows a table header (names without digits) or a table row;
+  of figures only, which follows a table header (names without digits, one a column) or
+  a table row;
 - every figure is a number in the sheet, of the same value;
 - no other cell beside a label holds digits, except a date ("15.06.2026",
   "15. Dec 2026"): a unit or a word in a figure's cell fails;
@@ -55,6 +56,9 @@ def main():
                 tables[-1].append(row)
             elif row > 0 and not any(re.search(r"\d", c) for c in lines[row - 1]):
                 tables.append([row])
+                if len(lines[row - 1]) != len(line):
+                    faults.append(f"line {row}: the table header names {len(lines[row - 1])} columns "
+                                  f"of {len(line)}")
             else:
                 faults.append(f"line {row + 1} starts with a figure and follows no table header")
         for col, text in enumerate(line):

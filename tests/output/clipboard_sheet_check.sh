@@ -1,7 +1,7 @@
 #!/bin/bash
 # The clipboard text of the four screens' worked examples read by a real spreadsheet:
-# Gnumeric's ssconvert imports each text as tab-separated values under a German and an
-# English locale (made with localedef into a temporary LOCPATH, no root needed), and
+# Gnumeric's ssconvert imports each text as tab-separated values under a German, a French
+# and an English locale (made with localedef into a temporary LOCPATH, no root needed), and
 # clipboard_sheet_check.py compares the sheet with the text. The program writes each text
 # with the decimal point the same locale gives it.
 # usage: clipboard_sheet_check.sh CLIPBOARD_TEXT_TEST CHECK_PY   (exit 77: skipped, no
@@ -12,7 +12,7 @@ check=$2
 for tool in ssconvert localedef python3; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
-for locale in de_DE en_US; do
+for locale in de_DE fr_FR en_US; do
   [ -e "/usr/share/i18n/locales/$locale" ] ||
     { echo "the sources of locale $locale (package locales) are missing: skipped"; exit 77; }
 done
@@ -21,8 +21,8 @@ trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/locales"
 
 failed=0
-# locale, language of the texts (1 English, 2 German), the decimal point expected
-for run in "de_DE 2 ," "en_US 1 ."; do
+# locale, language of the texts (1 English, 2 German, 3 French), the decimal point expected
+for run in "de_DE 2 ," "fr_FR 3 ," "en_US 1 ."; do
   read -r locale language point <<<"$run"
   # localedef warns (status 1) about some of its sources and still writes the locale.
   localedef -i "$locale" -f UTF-8 "$tmp/locales/$locale.UTF-8" >"$tmp/localedef.log" 2>&1

@@ -535,7 +535,7 @@ TEST_F(ClipboardText, WholeTextOfEachWorkedExampleInEnglishAndGerman) {
 
 // For clipboard_sheet_check.sh: with QV_CLIPBOARD_SHEET_DIR set, the clipboard text of
 // each worked example, with the decimal point the desktop's settings give (LC_ALL) and
-// in the language QV_CLIPBOARD_LANGUAGE (1 English, 2 German), to DIR/<screen>.txt.
+// in the language QV_CLIPBOARD_LANGUAGE (1 English, 2 German, 3 French), to DIR/<screen>.txt.
 TEST_F(ClipboardText, WritesTheWorkedExamplesForASpreadsheet) {
   const char* dir = std::getenv("QV_CLIPBOARD_SHEET_DIR");
   if (!dir) GTEST_SKIP() << "QV_CLIPBOARD_SHEET_DIR is not set";
