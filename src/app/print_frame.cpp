@@ -25,12 +25,12 @@ void copyToClipboard(AppState& s, const PrintSource& source) {
 
 void printTable(AppState& s, const PrintSource& source) {
   Platform& p = s.platform;
-  s.printJobName = source.jobName ? source.jobName(s) : std::string("Quorvane");
+  const std::string jobName = source.jobName ? source.jobName(s) : std::string("Quorvane");
   std::unique_ptr<PrintJob> job = p.printDialog();
   if (!job) return;
   if (std::optional<PrinterFont> font = p.printerFontDialog(*job, s.printerFont)) s.printerFont = *font;
   const int heightDots = s.printerFont.height * job->verticalDpi() / 72;
-  if (!job->start(s.printJobName, s.printerFont, heightDots)) {
+  if (!job->start(jobName, s.printerFont, heightDots)) {
     alertOk(s, AlertIcon::exclamation, s.text(General::printerFailed));
     return;
   }

@@ -68,7 +68,6 @@ struct AppState {
   CombinationViewState combinationView;
 
   // Output.
-  std::string printJobName;
   PrinterFont printerFont;
 
   Today today() const { return Today{todayDayNumber, todayYear}; }

@@ -295,7 +295,9 @@ TEST_F(BondScreenTest, WhatIfCurveLiesWhereTheTableRowsPutIt) {
       drawBondRows(*s);
       ASSERT_EQ(textAt(2, 321), std::to_string(rate) + ".0");
       const std::string shown = textAt(68, 321);
-      if (rate == c.anchorRate) EXPECT_EQ(shown, c.anchorRow);
+      if (rate == c.anchorRate) {
+        EXPECT_EQ(shown, c.anchorRow);
+      }
       const double percent = std::stod(shown) / c.redemption * 100;
       const int x = 310 + 16 * rate;
       const int y = static_cast<int>(310 - 1.3 * percent);

@@ -130,7 +130,9 @@ TEST_F(CombinationScreenTest, FiguresLieInTheirBoxesAndTheBoxesTakeClicks) {
   for (const ComboFieldRow& row : combinationFieldTable()) {
     SCOPED_TRACE(testing::Message() << "box " << row.box.left << "," << row.box.top);
     EXPECT_TRUE(row.box.containsInclusive(row.x, row.y));
-    if (row.cash) EXPECT_TRUE(row.box.containsInclusive(row.x, row.cashY));
+    if (row.cash) {
+      EXPECT_TRUE(row.box.containsInclusive(row.x, row.cashY));
+    }
     const int x = (row.box.left + row.box.right) / 2, y = (row.box.top + row.box.bottom) / 2;
     EXPECT_GE(applyCombinationClick(*s, clickAt(*s, x, y)), 1);
   }

@@ -112,7 +112,9 @@ TEST(ControlColumn, ClicksOnBordersAndInGapsDoNothing) {
     const Module module = c.after.module == kStart.module ? c.screen : c.after.module;
     EXPECT_EQ(s->stepSize, c.after.step);
     EXPECT_EQ(tab.value_or(c.screen), module);
-    if (tab) EXPECT_NE(*tab, c.screen) << "the tab of the screen itself is not a way out";
+    if (tab) {
+      EXPECT_NE(*tab, c.screen) << "the tab of the screen itself is not a way out";
+    }
     EXPECT_EQ(s->selectedSlot, c.after.slot);
     EXPECT_EQ(s->finalOrActual, static_cast<Valuation>(c.after.finalOrActual));
     const bool nothing = c.after.step == kStart.step && module == c.screen &&
