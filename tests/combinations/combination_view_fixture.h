@@ -37,6 +37,16 @@ class CombinationView : public ScriptedAppTest {
     screenModule = Module::combination;
   }
 
+  // A call at S = K = 100, W = 4, maturing in December, valued on the warrant screen: its
+  // table lies on the grid of 1.
+  void callAtHundred() {
+    option0().underlyingPrice = 100;
+    option0().strikePrice = 100;
+    option0().warrantPrice = 4;
+    option0().maturityMonth = 12;
+    valueOnWarrantScreen();
+  }
+
   // The worked call (S = K = 1000, W = 40, 7 %, six months) with 100 shares and 10 calls.
   void workedExample() {
     option0().maturityMonth = 12;

@@ -40,11 +40,7 @@ TEST_F(CombinationView, WorkedExampleUnderFinalAndActual) {
 
 TEST_F(CombinationView, PlacementAndScrollingLimits) {
   // S = 100 on a grid of 1: today's price on the eighth line, rows 93 ... 106.
-  option0().underlyingPrice = 100;
-  option0().strikePrice = 100;
-  option0().warrantPrice = 4;
-  option0().maturityMonth = 12;
-  valueOnWarrantScreen();
+  callAtHundred();
   ASSERT_EQ(option0().priceStep, 1);
   s->combination.shareCount = 1;
   value(kFinal);
@@ -236,11 +232,7 @@ TEST_F(CombinationView, BreakevenTicksFollowTheNetAfterACountChange) {
 // S = 100, option slot 0 valued on its grid of 1 (250 rows), the combination not yet:
 // the graph's price marks are a fifth of 250 rows of 1 each.
 TEST_F(CombinationView, GraphBeforeTheFirstValuationMarksPricesOnTheGridOfS) {
-  option0().underlyingPrice = 100;
-  option0().strikePrice = 100;
-  option0().warrantPrice = 4;
-  option0().maturityMonth = 12;
-  valueOnWarrantScreen();
+  callAtHundred();
   ASSERT_EQ(option0().priceStep, 1);
   ASSERT_EQ(option0().rowCount, 250);
   s->combination.shareCount = 1;
