@@ -61,31 +61,6 @@ OptionTableView optionTable(const OptionRecord& o, const OptionSlotUpdate& u) {
   return {o.valueTable.data(), o.rowCount, o.priceStep};
 }
 
-// Option row (value x 10) at the underlying price x = row x step of the combination.
-// A table on the combination's grid is read directly. A table on the other grid (the
-// option's price and S on either side of 165) is interpolated between its rows. Beyond
-// the option's own last row its value continues along the slope of the last two rows,
-// never below 0, as far as the table of option slot 0 reaches (shownLimit, the prices
-// the combination's table and graph show), and is 0 further up, as the engine leaves it.
-double optionRowAt(const OptionTableView& o, int row, int step, double shownLimit) {
-  const int n = o.rowCount;
-  if (o.priceStep == step && row <= n) return o.rows[row];
-  if (o.priceStep == 0 || n < 1) return 0.0;
-  const double x = static_cast<double>(row) * step;
-  const double p = x / o.priceStep;
-  if (p <= n) {
-    const int r = static_cast<int>(p);
-    const double f = p - r;
-    const double lo = o.rows[r];
-    if (f == 0) return lo;
-    return lo + (o.rows[r + 1] - lo) * f;
-  }
-  if (x > shownLimit) return 0.0;
-  const double top = o.rows[n];
-  const double v = top + (top - o.rows[n - 1]) * (p - n);
-  return v > 0 ? v : 0.0;
-}
-
 // The value table of a future as the combination reads it.
 struct FutureTableView {
   const std::int32_t* rows;
@@ -97,25 +72,150 @@ FutureTableView futureTable(const FutureRecord& f, const FutureSlotUpdate& u) {
   return {f.valueTable.data(), f.futureSpotStep};
 }
 
-// Future row (price x 10) at the spot price x = row x step of the combination. A table
-// on the other grid is interpolated between its rows; beyond its last row the price
-// grows in proportion to the spot price, as the carry rule makes it.
-double futureRowAt(const FutureTableView& f, int row, int step) {
-  if (f.spotStep == step || f.spotStep == 0) return f.rows[row];
-  const double p = static_cast<double>(row) * step / f.spotStep;
-  if (p <= kFutureLastRow) {
+using ValueRows = std::array<double, kCombinationRows>;
+
+// The first row in [0, kCombinationRows] at which `past` holds, for a `past` that is
+// false up to some row and true from there on.
+template <typename Past>
+int firstRowPast(Past past) {
+  int lo = 0, hi = kCombinationRows;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (past(mid)) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return lo;
+}
+
+// Replaces each of rows [begin, end) by next(row, its value), two rows at a time: both
+// rows are read before either is written, which lets the compiler pack the pair into one
+// vector operation of each kind, lane by lane the same operations as one row at a time.
+// (Indexing through a pointer with an int: the array's size_t index hides from the
+// compiler that rows i and i + 1 lie side by side.)
+template <typename Next>
+void updateRows(ValueRows& rows, int begin, int end, Next next) {
+  double* v = rows.data();
+  int i = begin;
+  for (; i + 1 < end; i += 2) {
+    const double a = next(i, v[i]);
+    const double b = next(i + 1, v[i + 1]);
+    v[i] = a;
+    v[i + 1] = b;
+  }
+  if (i < end) v[i] = next(i, v[i]);
+}
+
+// Adds count x term(row) / 10 to rows [begin, end).
+template <typename Term>
+void addTenths(ValueRows& v, int begin, int end, double count, Term term) {
+  updateRows(v, begin, end, [&](int i, double sum) { return sum + count * term(i) / 10; });
+}
+
+// A term that is 0 for every row: count x 0 / 10 is +0 for a positive count and -0 for a
+// negative one. Adding -0 leaves any sum as it is; adding +0 turns a sum of -0 into +0
+// and leaves every other, so only a positive count touches the rows.
+void addZeroTerms(ValueRows& v, int begin, int end, double count) {
+  if (!(count > 0)) return;
+  updateRows(v, begin, end, [](int, double sum) { return sum + 0.0; });
+}
+
+// Adds the same term to every row.
+void addToRows(ValueRows& v, double term) {
+  updateRows(v, 0, kCombinationRows, [=](int, double sum) { return sum + term; });
+}
+
+// The option's value x 10 at the underlying price x = row x step, on an option grid other
+// than the combination's: interpolated between the option's rows at p = x / priceStep.
+double interpolatedOptionRow(const OptionTableView& o, int row, int step) {
+  const double x = static_cast<double>(row) * step;
+  const double p = x / o.priceStep;
+  const int r = static_cast<int>(p);
+  const double f = p - r;
+  const double lo = o.rows[r];
+  if (f == 0) return lo;
+  return lo + (o.rows[r + 1] - lo) * f;
+}
+
+// Beyond the option's own last row N: along the slope of rows N-1 and N, never below 0.
+double slopeOptionRow(const OptionTableView& o, int row, int step) {
+  const int n = o.rowCount;
+  const double x = static_cast<double>(row) * step;
+  const double p = x / o.priceStep;
+  const double top = o.rows[n];
+  const double v = top + (top - o.rows[n - 1]) * (p - n);
+  return v > 0 ? v : 0.0;
+}
+
+// Adds count x (option row at row x step) / 10 to every row. The option's value at the
+// underlying price x = row x step: a table on the combination's grid is read directly, a
+// table on the other grid (the option's price and S on either side of 165) is
+// interpolated between its rows. Beyond the option's own last row its value continues
+// along the slope of the last two rows, never below 0, as far as the table of option slot
+// 0 reaches (shownLimit, the prices the combination's table and graph show), and is 0
+// further up, as the engine leaves it. Each of the three kinds of rows is a range of the
+// combination's rows (x and p rise with the row), found once.
+void addOptionTerms(ValueRows& v, const OptionTableView& o, double count, int step,
+                    double shownLimit) {
+  const int n = o.rowCount;
+  const bool sameGrid = o.priceStep == step;
+  const bool hasSlope = o.priceStep != 0 && n >= 1;
+  int tableEnd = 0;  // rows [0, tableEnd) from the option's table
+  if (sameGrid) {
+    tableEnd = std::clamp(n + 1, 0, kCombinationRows);
+  } else if (hasSlope) {
+    tableEnd = firstRowPast([&](int row) {
+      return static_cast<double>(row) * step / o.priceStep > n;
+    });
+  }
+  int slopeEnd = tableEnd;  // rows [tableEnd, slopeEnd) along the slope, 0 further up
+  if (hasSlope) {
+    slopeEnd = std::max(tableEnd, firstRowPast([&](int row) {
+      return static_cast<double>(row) * step > shownLimit;
+    }));
+  }
+
+  if (sameGrid) {
+    addTenths(v, 0, tableEnd, count, [&](int i) { return static_cast<double>(o.rows[i]); });
+  } else {
+    addTenths(v, 0, tableEnd, count,
+              [&](int i) { return interpolatedOptionRow(o, i, step); });
+  }
+  addTenths(v, tableEnd, slopeEnd, count, [&](int i) { return slopeOptionRow(o, i, step); });
+  addZeroTerms(v, slopeEnd, kCombinationRows, count);
+}
+
+// Adds count x (future row at row x step) / 10 to every row. A table on the combination's
+// grid is read directly. A table on the other grid is interpolated between its rows (row
+// 0 counting as 0); beyond its last row the price grows in proportion to the spot price,
+// as the carry rule makes it.
+void addFutureTerms(ValueRows& v, const FutureTableView& f, double count, int step) {
+  if (f.spotStep == step || f.spotStep == 0) {
+    addTenths(v, 0, kCombinationRows, count,
+              [&](int i) { return static_cast<double>(f.rows[i]); });
+    return;
+  }
+  const auto position = [&](int row) { return static_cast<double>(row) * step / f.spotStep; };
+  const int tableEnd = firstRowPast([&](int row) { return position(row) > kFutureLastRow; });
+  addTenths(v, 0, tableEnd, count, [&](int i) {
+    const double p = position(i);
     const int r = static_cast<int>(p);
     const double fr = p - r;
     const double lo = r == 0 ? 0.0 : f.rows[r];
     if (fr == 0) return lo;
     return lo + (f.rows[r + 1] - lo) * fr;
-  }
-  return f.rows[kFutureLastRow] * (p / kFutureLastRow);
+  });
+  const double top = f.rows[kFutureLastRow];
+  addTenths(v, tableEnd, kCombinationRows, count,
+            [&](int i) { return top * (position(i) / kFutureLastRow); });
 }
 
 // The value table: shares, options, and under Actual the futures, the bonds
 // at bondValue per unit and the account at accountValue, for rows 0 ... 1000. The
-// option and future tables are the slots' as the updates leave them.
+// option and future tables are the slots' as the updates leave them. Every row's value is
+// the sum of its terms in this order, one position after the other.
 void fillValueTable(CombinationTable& t, const CombinationInputs& in, const PositionsInUse& inUse,
                     const CombinationContext& ctx, const SlotUpdates& u,
                     const std::array<double, 2>& bondValue, double accountValue) {
@@ -123,30 +223,31 @@ void fillValueTable(CombinationTable& t, const CombinationInputs& in, const Posi
   t.priceStep = static_cast<std::uint8_t>(step);
   std::array<OptionTableView, 3> options{};
   for (int j = 0; j < 3; ++j) options[j] = optionTable(ctx.optionSlots[j], u.options[j]);
-  std::array<FutureTableView, 2> futures{};
-  for (int k = 0; k < 2; ++k) futures[k] = futureTable(ctx.futureSlots[k], u.futures[k]);
   const double shownLimit = static_cast<double>(options[0].rowCount) * options[0].priceStep;
   const bool actual = isActual(ctx);
-  const double bond0 = limitValue(bondValue[0]), bond1 = limitValue(bondValue[1]);
-  const double account = limitValue(accountValue);
+
+  ValueRows& v = t.combinationValues;
+  const double shares = in.shareCount;
+  updateRows(v, 0, kCombinationRows, [=](int i, double) { return shares * i * step; });
+  for (int j = 0; j < 3; ++j)
+    if (inUse[j] && in.optionCount[j] != 0)
+      addOptionTerms(v, options[j], in.optionCount[j], step, shownLimit);
+
+  if (actual) {
+    for (int k = 0; k < 2; ++k)
+      if (inUse[3 + k] && in.futureCount[k] != 0)
+        addFutureTerms(v, futureTable(ctx.futureSlots[k], u.futures[k]), in.futureCount[k],
+                       step);
+    // The bonds and the account are worth the same in every row.
+    if (inUse[5]) addToRows(v, in.bondAmount[0] * limitValue(bondValue[0]));
+    if (inUse[6]) addToRows(v, in.bondAmount[1] * limitValue(bondValue[1]));
+    addToRows(v, limitValue(accountValue));
+  }
 
   double maxAbs = 0;
   for (int i = 0; i <= kLastRow; ++i) {
-    double v = static_cast<double>(in.shareCount) * i * step;
-    for (int j = 0; j < 3; ++j)
-      if (inUse[j] && in.optionCount[j] != 0)
-        v += in.optionCount[j] * optionRowAt(options[j], i, step, shownLimit) / 10;
-    if (actual) {
-      for (int k = 0; k < 2; ++k)
-        if (inUse[3 + k] && in.futureCount[k] != 0)
-          v += in.futureCount[k] * futureRowAt(futures[k], i, step) / 10;
-      if (inUse[5]) v += in.bondAmount[0] * bond0;
-      if (inUse[6]) v += in.bondAmount[1] * bond1;
-      v += account;
-    }
-    v = limitValue(v);
-    t.combinationValues[static_cast<std::size_t>(i)] = v;
-    maxAbs = std::max(maxAbs, std::abs(v));
+    v[i] = limitValue(v[i]);
+    maxAbs = std::max(maxAbs, std::abs(v[i]));
   }
   t.maxAbsValue = maxAbs;
 }
