@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <new>
+#include <type_traits>
 
 #include "common/saturate.h"
 #include "common/trade_expenses.h"
@@ -114,17 +116,13 @@ void addTenths(ValueRows& v, int begin, int end, double count, Term term) {
   updateRows(v, begin, end, [&](int i, double sum) { return sum + count * term(i) / 10; });
 }
 
-// A term that is 0 for every row: count x 0 / 10 is +0 for a positive count and -0 for a
-// negative one. Adding -0 leaves any sum as it is; adding +0 turns a sum of -0 into +0
-// and leaves every other, so only a positive count touches the rows.
-void addZeroTerms(ValueRows& v, int begin, int end, double count) {
-  if (!(count > 0)) return;
-  updateRows(v, begin, end, [](int, double sum) { return sum + 0.0; });
-}
-
-// Adds the same term to every row.
-void addToRows(ValueRows& v, double term) {
-  updateRows(v, 0, kCombinationRows, [=](int, double sum) { return sum + term; });
+// A term that is 0 for rows [begin, 1000]: count x 0 / 10, +0 for a positive count and -0
+// for a negative one. Adding -0 leaves any sum as it is; adding +0 leaves every sum but
+// -0, which it turns into +0. Only row 0 can hold -0: the shares' term of a row i >= 1 is
+// a zero only without shares, and then +0, and a sum of two doubles is -0 only when both
+// are.
+void addZeroTerms(ValueRows& v, int begin, double count) {
+  if (begin == 0 && count > 0) v[0] += 0.0;
 }
 
 // The option's value x 10 at the underlying price x = row x step, on an option grid other
@@ -184,7 +182,7 @@ void addOptionTerms(ValueRows& v, const OptionTableView& o, double count, int st
               [&](int i) { return interpolatedOptionRow(o, i, step); });
   }
   addTenths(v, tableEnd, slopeEnd, count, [&](int i) { return slopeOptionRow(o, i, step); });
-  addZeroTerms(v, slopeEnd, kCombinationRows, count);
+  addZeroTerms(v, slopeEnd, count);
 }
 
 // Adds count x (future row at row x step) / 10 to every row. A table on the combination's
@@ -212,6 +210,42 @@ void addFutureTerms(ValueRows& v, const FutureTableView& f, double count, int st
             [&](int i) { return top * (position(i) / kFutureLastRow); });
 }
 
+// Adds the terms every row shares (bonds and account), in their order, holds each row
+// within the value limit and returns the largest magnitude. A term absent from the sum
+// is -0, which leaves every sum as it is. Only these terms can take a row near the limit:
+// every other one comes from 32-bit counts and rows at prices up to 10 x 1000, below
+// 2^31 x 2^31 x 10^4 < 1e23 each. Up to 1e299 each, they leave every row finite and
+// within the limit, and the rows need no limiting.
+double addCommonTerms(ValueRows& rows, const std::array<double, 3>& terms) {
+  const double b0 = terms[0], b1 = terms[1], account = terms[2];
+  double* v = rows.data();
+  if (!(std::abs(b0) <= 1e299 && std::abs(b1) <= 1e299 && std::abs(account) <= 1e299)) {
+    double maxAbs = 0;
+    for (int i = 0; i < kCombinationRows; ++i) {
+      v[i] = limitValue(v[i] + b0 + b1 + account);
+      maxAbs = std::max(maxAbs, std::abs(v[i]));
+    }
+    return maxAbs;
+  }
+  // The largest of the even rows and of the odd rows: no row is NaN, and every magnitude
+  // is +0 or above, so the order of the comparisons cannot change the result.
+  double maxEven = 0, maxOdd = 0;
+  int i = 0;
+  for (; i + 1 < kCombinationRows; i += 2) {
+    const double a = v[i] + b0 + b1 + account;
+    const double b = v[i + 1] + b0 + b1 + account;
+    v[i] = a;
+    v[i + 1] = b;
+    maxEven = std::max(maxEven, std::abs(a));
+    maxOdd = std::max(maxOdd, std::abs(b));
+  }
+  if (i < kCombinationRows) {
+    v[i] = v[i] + b0 + b1 + account;
+    maxEven = std::max(maxEven, std::abs(v[i]));
+  }
+  return std::max(maxEven, maxOdd);
+}
+
 // The value table: shares, options, and under Actual the futures, the bonds
 // at bondValue per unit and the account at accountValue, for rows 0 ... 1000. The
 // option and future tables are the slots' as the updates leave them. Every row's value is
@@ -233,23 +267,27 @@ void fillValueTable(CombinationTable& t, const CombinationInputs& in, const Posi
     if (inUse[j] && in.optionCount[j] != 0)
       addOptionTerms(v, options[j], in.optionCount[j], step, shownLimit);
 
+  std::array<double, 3> common{-0.0, -0.0, -0.0};  // bonds 0 and 1, the account
   if (actual) {
     for (int k = 0; k < 2; ++k)
       if (inUse[3 + k] && in.futureCount[k] != 0)
         addFutureTerms(v, futureTable(ctx.futureSlots[k], u.futures[k]), in.futureCount[k],
                        step);
-    // The bonds and the account are worth the same in every row.
-    if (inUse[5]) addToRows(v, in.bondAmount[0] * limitValue(bondValue[0]));
-    if (inUse[6]) addToRows(v, in.bondAmount[1] * limitValue(bondValue[1]));
-    addToRows(v, limitValue(accountValue));
+    for (int b = 0; b < 2; ++b)
+      if (inUse[5 + b]) common[b] = in.bondAmount[b] * limitValue(bondValue[b]);
+    common[2] = limitValue(accountValue);
   }
+  t.maxAbsValue = addCommonTerms(v, common);
+}
 
-  double maxAbs = 0;
-  for (int i = 0; i <= kLastRow; ++i) {
-    v[i] = limitValue(v[i]);
-    maxAbs = std::max(maxAbs, std::abs(v[i]));
-  }
-  t.maxAbsValue = maxAbs;
+// Puts the valuation `make` returns into `slot` as it is made: constructing the slot from
+// the returned value lets the engine write its 4 KB table there once, where an assignment
+// would have it built aside and copied. A valuation is plain data, so the one it replaces
+// needs no destruction.
+template <typename T, typename Make>
+void makeInPlace(T& slot, Make make) {
+  static_assert(std::is_trivially_destructible_v<T>);
+  ::new (static_cast<void*>(&slot)) T(make());
 }
 
 bool shortenedLifeOf(const FutureRecord& f, const FutureSlotUpdate& u) {
@@ -276,7 +314,7 @@ void valueFutureFullLife(const FutureRecord& f, FutureSlotUpdate& u) {
   FutureInputs in = futureInputs(f, f.interestRate);
   in.life = f.remainingLife;
   in.tableOnly = false;
-  u.valuation = valueFuture(in);
+  makeInPlace(u.valuation, [&] { return valueFuture(in); });
   u.valued = true;
   u.changed = true;
 }
@@ -284,7 +322,7 @@ void valueFutureFullLife(const FutureRecord& f, FutureSlotUpdate& u) {
 void valueOptionSlot(const OptionInputs& in, const CombinationContext& ctx, SlotUpdates& u,
                      int j, bool note) {
   OptionSlotUpdate& o = u.options[j];
-  o.valuation = valueOption(in, ctx.normal, ctx.today);
+  makeInPlace(o.valuation, [&] { return valueOption(in, ctx.normal, ctx.today); });
   o.valued = true;
   o.volatilityGiven = in.volatilityGiven;
   if (!note) return;
@@ -529,7 +567,7 @@ std::optional<WhatIfValuation> valueCombinationWhatIf(const CombinationInputs& i
     FutureInputs fi = futureInputs(f, f.interestRate + in.whatIfRateChange);
     fi.life = fu.lifeUsed;
     fi.tableOnly = true;
-    fu.valuation = valueFuture(fi);
+    makeInPlace(fu.valuation, [&] { return valueFuture(fi); });
     fu.valued = true;
     fu.changed = true;
   }
