@@ -639,6 +639,28 @@ TEST(CombinationWhatIf, HugeCouponIncomeStaysFinite) {
   EXPECT_TRUE(std::isfinite(c.maxAbsValue));
 }
 
+// A bond priced by hand far beyond any field's range, 10000 of it: the rows it takes past
+// the value limit are held at it, those it leaves below keep their sum.
+TEST(CombinationValuation, RowsBeyondTheValueLimitAreHeldAtIt) {
+  struct Row {
+    double bondPrice;
+    double expected;  // every row and maxAbsValue
+  };
+  for (const Row row : {Row{2e296, 1e300}, Row{-2e296, -1e300}, Row{5e295, 5e299}}) {
+    SCOPED_TRACE(row.bondPrice);
+    CombinationWorld w;
+    w.setBond(0).bondPrice = row.bondPrice;
+    CombinationRecord& c = w.combination;
+    c.bondAmount[0] = 10000;
+    c.shareCount = 100;
+    CombinationContext ctx = w.context(kActual);
+    w.go(ctx);
+    ASSERT_EQ(c.positionInUse[5], 1);
+    for (double v : c.combinationValues) ASSERT_DOUBLE_EQ(v, row.expected);
+    EXPECT_DOUBLE_EQ(c.maxAbsValue, std::abs(row.expected));
+  }
+}
+
 // A life far beyond any maturity date (2000 years, set by hand) at 30 % + 30 points:
 // 1.6 ^ 2000 overflows a double. The bond is then worth its coupons for ever, the
 // perpetual annuity coupon / rate = 7 / 0.6, and its redemption nothing.
