@@ -73,6 +73,19 @@ void addFaults(Record& r, const PositionFaults& faults) {
     r.add("fault", f.wrongUnderlyingPrice * 4 + f.wrongDividend * 2 + f.noRemainingLife);
 }
 
+// Now and then every price within 0.05 of 165, on either side: the option and future
+// tables then lie on the other grid than the combination's, read between their rows and,
+// for an option, beyond its last row. And now and then a bond priced by hand far beyond
+// its field, whose amount takes the rows near the value limit or past it.
+void straddleOrLimit(test::Draw& d, test::CombinationWorld& w) {
+  if (d.chance(0.25)) {
+    for (OptionRecord& o : w.options) o.underlyingPrice = 165 + d.real(-0.049, 0.049);
+    for (FutureRecord& f : w.futures) f.spotPrice = 165 + d.real(-0.049, 0.049);
+  }
+  if (d.chance(0.05))
+    w.bonds[d.whole(0, 1)].bondPrice = (d.chance(0.5) ? 1 : -1) * d.real(1e295, 1e297);
+}
+
 }  // namespace
 
 std::uint64_t combinationCase(std::uint64_t seed, std::uint64_t index, std::string* text) {
@@ -82,6 +95,7 @@ std::uint64_t combinationCase(std::uint64_t seed, std::uint64_t index, std::stri
   test::randomSlots(d, w);
   test::randomEntries(d, w.combination);
   test::randomResults(d, w.combination);
+  straddleOrLimit(d, w);
   Record r(text);
   addWorld(r, w);
   for (int i = 0; i < 8; ++i) {
