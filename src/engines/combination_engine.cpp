@@ -16,7 +16,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kLastRow = kCombinationRows - 1;
 constexpr int kFutureLastRow = 1000;
 
 // A money figure of one position beyond this is held at it, so that sums of thousands
@@ -213,9 +212,10 @@ void addFutureTerms(ValueRows& v, const FutureTableView& f, double count, int st
 // Adds the terms every row shares (bonds and account), in their order, holds each row
 // within the value limit and returns the largest magnitude. A term absent from the sum
 // is -0, which leaves every sum as it is. Only these terms can take a row near the limit:
-// every other one comes from 32-bit counts and rows at prices up to 10 x 1000, below
-// 2^31 x 2^31 x 10^4 < 1e23 each. Up to 1e299 each, they leave every row finite and
-// within the limit, and the rows need no limiting.
+// every other term is a 32-bit count times a 32-bit row, or a row carried at most 10^4
+// rows beyond its table's last two, below 2^31 x 2^33 x 10^4 < 1e24 each. Up to 1e299
+// each, the shared terms leave every row finite and within the limit, and the rows need
+// no limiting.
 double addCommonTerms(ValueRows& rows, const std::array<double, 3>& terms) {
   const double b0 = terms[0], b1 = terms[1], account = terms[2];
   double* v = rows.data();
