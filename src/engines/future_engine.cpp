@@ -92,9 +92,12 @@ ImpliedRate impliedRate(double spot, double f, double carry, double life) {
   const auto rateAt = [](int j) { return j / 1000.0; };
   const auto value = [&](double g) { return spot + spot * carry * g; };
   // The exact rate solves spot + spot x carry x ((1 + r)^life - 1) = f; its grid index is
-  // only a starting point, so its rounding does not matter. A NaN guess starts at 0.
+  // only a starting point, so its rounding does not matter. A future below what any rate
+  // reaches makes the power's base negative and the guess NaN: it starts at the bottom.
   const double exact = std::pow(1 + (f / spot - 1) / carry, 1 / life) - 1;
-  const double guess = std::clamp(exact * 1000, -510.0, 510.0);
+  double guess = exact * 1000;
+  if (!(guess >= -510)) guess = -510;
+  if (guess > 510) guess = 510;
   if (spot < f) {
     // value(0) = spot < f: j = 0 needs no evaluation.
     int j = guess > 0 ? static_cast<int>(guess) : 0;
