@@ -113,7 +113,7 @@ ImpliedRate impliedRate(double spot, double f, double carry, double life) {
       ++j;
       g = next;
     }
-    if (j >= 510) return {kMaxImpliedRate, growth(kMaxImpliedRate, life)};
+    // From 0.501 on (v(510) <= f included) the rate is clamped.
     if (rateAt(j) > kMaxImpliedRate) return {kMaxImpliedRate, growth(kMaxImpliedRate, life)};
     return {rateAt(j), g};
   }
@@ -132,7 +132,6 @@ ImpliedRate impliedRate(double spot, double f, double carry, double life) {
       --j;
       g = next;
     }
-    if (j <= -510) return {kMinImpliedRate, growth(kMinImpliedRate, life)};
     if (rateAt(j) < kMinImpliedRate) return {kMinImpliedRate, growth(kMinImpliedRate, life)};
     return {rateAt(j), g};
   }
