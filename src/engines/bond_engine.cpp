@@ -141,16 +141,21 @@ void fillRows(BondTable& t, double r0, double coupon, double c, double n) {
   const double K = 100 * (1001 * c * r0 + r0);
   const double tol = K * (0x1p-50 * (yMax + 2) + 0x1p-48);
   constexpr double kTop = 2147483647.0;
+  // The exp calls first, then the arithmetic of all rows, which the compiler can do two
+  // rows at a time, then the rows.
+  std::array<double, kTopRow + 1> value;
+  for (int i = 1; i <= kTopRow; ++i) value[i] = std::exp(n * rows.logBase[i]);
   for (int i = 1; i <= kTopRow; ++i) {
-    const double r = rows.rate[i];
-    const double growth = std::exp(n * rows.logBase[i]);
-    const double annuity = (growth - 1) / (r * growth);
-    const double value = r0 * (c * annuity + 1 / growth) * 100;
-    const double lo = value - tol;
-    const double hi = value + tol;
+    const double growth = value[i];
+    const double annuity = (growth - 1) / (rows.rate[i] * growth);
+    value[i] = r0 * (c * annuity + 1 / growth) * 100;
+  }
+  for (int i = 1; i <= kTopRow; ++i) {
+    const double lo = value[i] - tol;
+    const double hi = value[i] + tol;
     const bool safe = lo >= 0 && hi < kTop &&
                       static_cast<std::int32_t>(lo) == static_cast<std::int32_t>(hi);
-    t[i] = safe ? static_cast<std::int32_t>(lo) : exactRow(r0, c, r, n);
+    t[i] = safe ? static_cast<std::int32_t>(lo) : exactRow(r0, c, rows.rate[i], n);
   }
 }
 
