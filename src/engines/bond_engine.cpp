@@ -104,8 +104,9 @@ constexpr double kMaxFastExponent = 600;
 // far enough from a step of the truncation to the integer row that pow's value must give
 // the same row; otherwise the row is computed with pow.
 //
-// How far is far enough (u = 2^-53; the glibc manual gives exp, log and pow in double an
-// error of at most 1 ulp, and 2 ulps are assumed here; an ulp of x is at most 2^-52 |x|):
+// How far is far enough (u = 2^-53; an ulp of x is at most 2^-52 |x|; the glibc manual
+// lists at most 1 ulp for exp, log and pow in double, the largest errors its tests found,
+// and the routines since glibc 2.28 are designed to about 0.52 ulp; 2 ulps are assumed):
 // Let b = 1 + r (rounded), P = b^n exactly, G = pow(b, n) and G' = exp(y) with
 // y = n x L rounded, L = log(b). With 0 <= y <= 600 nothing overflows or underflows.
 // - |L - ln b| <= 2 x 2^-52 ln b and the product adds u, so |y - n ln b| <= 2^-52 x

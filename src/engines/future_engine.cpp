@@ -78,11 +78,12 @@ constexpr double kMaxMonotoneLife = 900;
 // b = 1 + j / 1000.0 lie in [0.49, 1.51] and neighbours differ by 0.001 (to a few ulps),
 // so the exact powers b^life of neighbours differ by a factor of at least
 // exp(life x 0.00099 / 1.51) > 1 + 6e-10, and |life x ln b| <= 900 x 0.72 = 648 keeps
-// every power a normal double. The glibc manual gives pow in double an error of at most
-// 1 ulp; assume 2, a relative 2^-51: then the computed powers of two exact values a
-// factor above 1 + 4 x 2^-52 apart keep their order. Next g = min(pow - 1, kMaxGrowth),
-// spot x carry x g and spot + that: each step is a non-decreasing function of the one
-// before (spot x carry > 0) followed by a rounding, and rounding never reverses an order.
+// every power a normal double. The glibc manual lists at most 1 ulp for pow in double
+// (see fillRows in bond_engine.cpp); assume 2, a relative 2^-51: then the computed powers
+// of two exact values a factor above 1 + 4 x 2^-52 apart keep their order. Next
+// g = min(pow - 1, kMaxGrowth), spot x carry x g and spot + that: each step is a
+// non-decreasing function of the one before (spot x carry > 0) followed by a rounding,
+// and rounding never reverses an order.
 ImpliedRate impliedRate(double spot, double f, double carry, double life) {
   if (!(spot > 0 && std::isfinite(spot) && life >= kMinMonotoneLife &&
         life <= kMaxMonotoneLife)) {
