@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/saturate.h"
+#include "engines/row_run.h"
 
 namespace qv {
 
@@ -152,34 +153,6 @@ bool inLowTail(Pair d) {
 bool inHighTail(Pair d) {
   return d[0] > 0 && d[1] > 0 && beyondNormalTable(normalTablePosition(d[0])) &&
          beyondNormalTable(normalTablePosition(d[1]));
-}
-
-// The last row of 1 ... rows where `holds` holds, 0 if none, for a test that holds on
-// rows 1 ... A and on no other. It looks first at `guess`, then in strides doubling
-// away from it, then halves the bracket: two tests when the guess is right.
-template <class Test>
-int lastRowOfRun(Test holds, int guess, int rows) {
-  int yes = 0, no = rows + 1;  // holds(yes) or yes = 0; !holds(no) or no = rows + 1
-  const int g = std::clamp(guess, 1, rows);
-  if (holds(g)) {
-    yes = g;
-    for (int stride = 1; yes + stride < no; stride *= 2) {
-      if (!holds(yes + stride)) { no = yes + stride; break; }
-      yes += stride;
-    }
-  } else {
-    no = g;
-    for (int stride = 1; no - stride > yes; stride *= 2) {
-      if (holds(no - stride)) { yes = no - stride; break; }
-      no -= stride;
-    }
-  }
-  while (no - yes > 1) {
-    const int mid = yes + (no - yes) / 2;
-    if (holds(mid)) yes = mid;
-    else no = mid;
-  }
-  return yes;
 }
 
 // A row near the underlying price k e^x / step, as a first guess: d1 = -4.7595 at
