@@ -51,27 +51,43 @@ using Pair = double __attribute__((vector_size(16)));
   return Pair{L + p.e1, L + p.e2} / Pair{p.v, p.v};
 }
 
-// N as the price reads it: N(d) for a call, N(-d) for a put.
+// Price of one unit at underlying price s, with L = ln(s / k) given. priceOption returns
+// it as it is, NaN included, and the compiler folds -1 x s x N here in a way that sets a
+// NaN's sign: this text is kept as it has always been, so that a NaN keeps its bits.
+[[gnu::always_inline]] inline double priceWith(const PriceTerms& p, double s, double L,
+                                               const NormalTable& table) {
+  const double d1 = (L + p.e1) / p.v;
+  const double d2 = (L + p.e2) / p.v;
+  double price;
+  if (!p.put) {
+    price = s * normalCdf(d1, table) - p.D * normalCdf(d2, table);
+  } else {
+    price = -1 * s * normalCdf(-1 * d1, table) + p.D * normalCdf(-1 * d2, table);
+  }
+  if (p.american && !(s + price > p.k)) price = (p.k - s) + 1.0;
+  return price;
+}
+
+// N as a row's price reads it: N(d) for a call, N(-d) for a put.
 [[gnu::always_inline]] inline double normalFor(const PriceTerms& p, double d,
                                                const NormalTable& table) {
   return normalCdf(p.put ? -1 * d : d, table);
 }
 
-// Price of one unit at underlying price s from the two values of N: s N(d1) - D N(d2) for
-// a call, -s N(-d1) + D N(-d2) for a put, then the American put's floor. Every price goes
-// through here, so a row whose N are known without d gets the bits of one computed in full.
+// priceWith's price of a table row from its two values of N, the same operations in the
+// same order, so every price that is not NaN has the same bits. (A NaN may come out with
+// another sign; a row is 0 for every NaN.) A row whose N are known without d is priced
+// here as one computed in full.
 [[gnu::always_inline]] inline double priceFromNormals(const PriceTerms& p, double s, double n1,
                                                       double n2) {
-  double price = !p.put ? s * n1 - p.D * n2 : -1 * s * n1 + p.D * n2;
+  double price;
+  if (!p.put) {
+    price = s * n1 - p.D * n2;
+  } else {
+    price = -1 * s * n1 + p.D * n2;
+  }
   if (p.american && !(s + price > p.k)) price = (p.k - s) + 1.0;
   return price;
-}
-
-// Price of one unit at underlying price s, with L = ln(s / k) given.
-[[gnu::always_inline]] inline double priceWith(const PriceTerms& p, double s, double L,
-                                               const NormalTable& table) {
-  const Pair d = dOf(p, L);
-  return priceFromNormals(p, s, normalFor(p, d[0], table), normalFor(p, d[1], table));
 }
 
 // Rows of a value table from prices: price / factor x a x 10, rounded. A factor of 1
