@@ -148,14 +148,20 @@ void fillPricedRows(OptionTable& t, const PriceTerms& p, int lo, int hi, int ste
 // d1 and d2 lie at or below -4.7595 (N(d) = 0, N(-d) = 1), from highStart to the top row
 // at or above 4.7595 (N(d) = 1, N(-d) = 0).
 //
-// They are found exactly, by evaluating at a few rows the same d a priced row computes,
-// because d never falls from one row to the next: s / k rounds monotonically in s; ln
-// rises by at least ln(1001/1000) from a row to the next (at most 1000 rows), while
-// std::log errs by less than a unit in the last place of |ln| <= 745; adding e and
-// dividing by v > 0 round monotonically; and |d| x 1000, rounded, never falls as |d|
-// rises. So "both d in the low tail" holds on a run of rows from row 1, "both in the high
-// tail" on a run up to the top row. That needs finite k, e1, e2 and v > 0 (then no d is
-// NaN; an infinite d is in its tail, as normalCdf has it); tailsCanBeSkipped checks it.
+// They are found exactly, by evaluating at a few rows the same d a priced row computes
+// (lastRowOfRun), because d never falls from one row to the next:
+// - s / k rounds monotonically in s, and k >= 1 keeps it above 0 (so ln is finite);
+// - from a row to the next the exact ln rises by at least ln(1001/1000) ~ 1e-3 (at most
+//   1000 rows; the rounding of s / k moves it by 1e-15 at most), far more than std::log
+//   errs (glibc: under one unit in the last place, ~1e-13 for |ln| <= 745);
+// - adding e and dividing by v > 0 round monotonically;
+// - |d| x 1000, rounded, never falls as |d| rises.
+// So a d in the low tail (at most 0, |d| x 1000 at least 4759.5) has every d of the rows
+// below it there too, and a d in the high tail every d above it: "both d in the low tail"
+// holds on a run of rows from row 1, "both in the high tail" on a run up to the top row.
+// That needs finite k, e1, e2 and a finite v > 0 (then no d is NaN; an infinite d lies in
+// its tail, as normalCdf has it); tailsCanBeSkipped checks it, and otherwise every row
+// is priced in full.
 bool tailsCanBeSkipped(const PriceTerms& p) {
   return std::isfinite(p.k) && std::isfinite(p.e1) && std::isfinite(p.e2) && p.v > 0 &&
          std::isfinite(p.v);
@@ -172,8 +178,8 @@ bool inHighTail(Pair d) {
 }
 
 // A row near the underlying price k e^x / step, as a first guess: d1 = -4.7595 at
-// x = -4.7595 v - e1, d2 = 4.7595 at x = 4.7595 v - e2. Only a guess; the search above
-// makes the bounds exact.
+// x = -4.7595 v - e1, d2 = 4.7595 at x = 4.7595 v - e2. Only a guess (usually the last
+// row of the run or the next); lastRowOfRun makes the bounds exact whatever it is.
 int rowNear(const PriceTerms& p, double x, int step, int rows) {
   const double row = p.k * std::exp(x) / step;
   if (!(row >= 1)) return 1;
@@ -181,9 +187,10 @@ int rowNear(const PriceTerms& p, double x, int step, int rows) {
   return static_cast<int>(row);
 }
 
-// Rows lo ... hi, where N reads n for both d: the price without logarithm or division.
-// With n = 0 outside an American put every row is the same: s x 0 is +0 for every
-// finite s > 0 (and -1 x s x 0 is -0), so the price does not depend on the row.
+// Rows lo ... hi, where N reads n (0 or 1) for both d: priced from n without logarithm
+// or division, with the bits N = n gives in priceWith. With n = 0 outside an American
+// put every row is the same: the row's s enters only as s x 0 (or -1 x s x 0), +0 (-0)
+// for every finite s > 0, so the price, +0 or a NaN, is that of the first row.
 void fillTailRows(OptionTable& t, const PriceTerms& p, int lo, int hi, int step, double n,
                   const RowScale& scale) {
   if (lo > hi) return;
