@@ -14,9 +14,9 @@ namespace qv {
 // guess is right; about 2 log2(rows) at worst.
 template <class Test>
 int lastRowOfRun(Test holds, int guess, int rows) {
-  int yes = 0, no = rows + 1;  // holds(yes) or yes = 0; !holds(no) or no = rows + 1
-  const int g = std::clamp(guess, 1, std::max(rows, 1));
   if (rows < 1) return 0;
+  int yes = 0, no = rows + 1;  // holds(yes) or yes = 0; !holds(no) or no = rows + 1
+  const int g = std::clamp(guess, 1, rows);
   if (holds(g)) {
     yes = g;
     for (int stride = 1; yes + stride < no; stride *= 2) {

@@ -16,7 +16,7 @@ namespace qv {
 namespace {
 
 TEST(LastRowOfRun, FindsTheEndOfTheRunFromAnyGuessTestingOnlyTableRows) {
-  for (const int rows : {1, 2, 3, 10, 250, 1000}) {
+  for (const int rows : {0, 1, 2, 3, 10, 250, 1000}) {
     std::vector<int> ends;
     for (int A = 0; A <= rows; A += (rows > 20 ? 37 : 1)) ends.push_back(A);
     ends.push_back(rows - 1);
