@@ -30,6 +30,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -119,6 +122,7 @@ class CanvasView final : public QWidget {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(0, 0, Canvas::width * f, h * f), platform_.canvas_.image(),
                       QRect(0, 0, Canvas::width, h));
+    platform_.painted();
   }
 
   void closeEvent(QCloseEvent* e) override {
@@ -255,7 +259,9 @@ void QtPlatform::prepareApplication() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
-QtPlatform::QtPlatform() : view_(std::make_unique<CanvasView>(*this)) {
+QtPlatform::QtPlatform()
+    : view_(std::make_unique<CanvasView>(*this)),
+      startupProbe_(qEnvironmentVariableIsSet("QUORVANE_STARTUP_PROBE")) {
   view_->setWindowTitle(fromUtf8(title_));
   applyScale();
 }
@@ -314,6 +320,23 @@ void QtPlatform::setDrawingHeight(int height) {
   drawingHeight_ = std::clamp(height, 1, Canvas::fullHeight);
   view_->setFixedSize(Canvas::width * scale_, drawingHeight_ * scale_);
   view_->update();
+}
+
+void QtPlatform::painted() {
+  if (!startupProbe_ || !waitLoop_) return;
+  startupProbe_ = false;
+  // The backing store reaches the server after the paint event returns: report from the
+  // event loop, after a round trip to the server.
+  QMetaObject::invokeMethod(
+      view_.get(),
+      [] {
+        QGuiApplication::sync();
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+        std::fflush(stdout);
+        std::_Exit(0);
+      },
+      Qt::QueuedConnection);
 }
 
 // --- events ----------------------------------------------------------------------------

@@ -128,6 +128,11 @@ class QtPlatform final : public Platform {
 
   QWidget* dialogParent();
   void applyScale();
+  // Called after each paint of the window: with QUORVANE_STARTUP_PROBE set in the
+  // environment, the first paint while the program waits for input (the main menu after
+  // start-up) prints the CLOCK_MONOTONIC time in nanoseconds once the X server has the
+  // picture, and ends the process. bench/startup_timing.py times the start with it.
+  void painted();
 
   Canvas canvas_;
   std::unique_ptr<CanvasView> view_;
@@ -141,6 +146,7 @@ class QtPlatform final : public Platform {
   int scale_ = 1;
   std::string title_ = "Quorvane";
   QString fileFolder_;  // folder of the last file chosen; empty until then
+  bool startupProbe_ = false;
 };
 
 // QLocale::system()'s decimal separator: what the desktop's settings (LC_ALL, LC_NUMERIC,
