@@ -323,6 +323,10 @@ void QtPlatform::setDrawingHeight(int height) {
 }
 
 void QtPlatform::painted() {
+  if (!painted_) {
+    painted_ = true;
+    view_->setCursor(pendingCursor_);
+  }
   if (!startupProbe_ || !waitLoop_) return;
   startupProbe_ = false;
   // The backing store reaches the server after the paint event returns: report from the
@@ -408,7 +412,15 @@ void QtPlatform::pause(int ticks) {
 }
 
 void QtPlatform::setCursor(CursorShape shape) {
-  view_->setCursor(shape == CursorShape::hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
+  const Qt::CursorShape qtShape = shape == CursorShape::hourglass ? Qt::WaitCursor : Qt::ArrowCursor;
+  // No one sees the cursor of a window not yet on the screen: the shape waits for the
+  // first paint. At start-up the hourglass over the drawing of the menu is then never
+  // read from the cursor theme (a few milliseconds), only the arrow the menu leaves,
+  // which Qt has read already when it showed the window.
+  if (painted_)
+    view_->setCursor(qtShape);
+  else
+    pendingCursor_ = qtShape;
   // Show what is drawn so far: the hourglass comes before work that keeps the event
   // loop from running, the arrow after it.
   if (view_->isVisible()) view_->repaint();
