@@ -33,6 +33,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -336,7 +337,11 @@ void QtPlatform::painted() {
       [] {
         QGuiApplication::sync();
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
+        // The main thread's own CPU time: the part of the start no other core can take.
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        std::printf("%lld %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()),
+                    static_cast<long long>(cpu.tv_sec) * 1'000'000'000LL + cpu.tv_nsec);
         std::fflush(stdout);
         std::_Exit(0);
       },

@@ -129,9 +129,9 @@ class QtPlatform final : public Platform {
   QWidget* dialogParent();
   void applyScale();
   // Called after each paint of the window. The first one sets the cursor setCursor asked
-  // for before. With QUORVANE_STARTUP_PROBE set in the
-  // environment, the first paint while the program waits for input (the main menu after
-  // start-up) prints the CLOCK_MONOTONIC time in nanoseconds once the X server has the
+  // for before. With QUORVANE_STARTUP_PROBE set in the environment, the first paint while
+  // the program waits for input (the main menu after start-up) prints the CLOCK_MONOTONIC
+  // time and the main thread's CPU time, both in nanoseconds, once the X server has the
   // picture, and ends the process. bench/startup_timing.py times the start with it.
   void painted();
 
