@@ -10,6 +10,12 @@ APT_PACKAGES += poppler-utils
 # A real spreadsheet reading the clipboard text (ssconvert), under locales localedef makes
 # from the sources of the locales package.
 APT_PACKAGES += gnumeric locales
+# The program starts fontconfig's configuration on a second thread while Qt connects to the
+# display (src/platform/qt_application.cpp); its header and link library.
+APT_PACKAGES += libfontconfig-dev
+# bench/startup_timing.py runs the program under its own D-Bus session bus, as a desktop
+# session does (without one, Qt's accessibility bridge forks to start dbus-launch).
+APT_PACKAGES += dbus-daemon
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build
 SANBUILD := build-san

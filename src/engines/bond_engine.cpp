@@ -65,6 +65,103 @@ BondSensitivity bondSensitivity(const BondRecord& bond, int k, double zeroBondLi
   return bondSensitivity(bond.valueTable, bond.couponPerYear, k, zeroBondLife);
 }
 
+namespace {
+
+// The table's rates r = i / 1000 and ln(1 + r), 1 + r rounded first as pow sees it.
+struct RateRows {
+  std::array<double, kTopRow + 1> rate;
+  std::array<double, kTopRow + 1> logBase;
+  double largestLog;
+};
+
+const RateRows& rateRows() {
+  static const RateRows rows = [] {
+    RateRows r{};
+    r.largestLog = 0;
+    for (int i = 0; i <= kTopRow; ++i) {
+      r.rate[i] = i / 1000.0;
+      r.logBase[i] = std::log(1 + r.rate[i]);
+      r.largestLog = std::max(r.largestLog, r.logBase[i]);
+    }
+    return r;
+  }();
+  return rows;
+}
+
+// A row of the table computed with pow. An overflowing growth leaves the perpetual
+// annuity 1 / rate and no redemption.
+std::int32_t exactRow(double r0, double c, double rate, double n) {
+  const AnnuityFactors f = annuityFactors(rate, n);
+  const double value = r0 * (c * f.annuity + 1 / f.growth);
+  return saturateCast<std::int32_t>(value * 100);
+}
+
+// The largest n x ln(1 + r) the fast rows take; beyond it a row is computed exactly.
+constexpr double kMaxFastExponent = 600;
+
+// Rows 1 to 300 at the life n. Each row is first computed with exp(n x ln(1 + r)) in
+// place of pow(1 + r, n), which costs about half as much, and taken when that value lies
+// far enough from a step of the truncation to the integer row that pow's value must give
+// the same row; otherwise the row is computed with pow.
+//
+// How far is far enough (u = 2^-53; an ulp of x is at most 2^-52 |x|; the glibc manual
+// lists at most 1 ulp for exp, log and pow in double, the largest errors its tests found,
+// and the routines since glibc 2.28 are designed to about 0.52 ulp; 2 ulps are assumed):
+// Let b = 1 + r (rounded), P = b^n exactly, G = pow(b, n) and G' = exp(y) with
+// y = n x L rounded, L = log(b). With 0 <= y <= 600 nothing overflows or underflows.
+// - |L - ln b| <= 2 x 2^-52 ln b and the product adds u, so |y - n ln b| <= 2^-52 x
+//   2.5 y (1 + 2^-50); then |G' - P| and |G - P| add 2 x 2^-52 P each, and
+//   |G' - G| <= eta x G with eta = 2^-52 (2.5 y + 4)(1 + 2^-40) <= 2^-50 (y + 2).
+// - The row is V(G) = 100 r0 (c (G - 1) / (r G) + 1 / G) = 100 r0 (c / r - (c / r - 1) / G).
+//   Exactly, |V(G') - V(G)| = 100 r0 |c / r - 1| |G' - G| / (G G'), at most K eta (1 +
+//   2^-49) with K = 100 (1001 c r0 + r0), since c >= 0, r >= 0.001 (1 - u) and G and G'
+//   are at least 1 - 2^-51 (P >= 1 for n >= 0).
+// - Computing V in doubles rounds 7 times. The exact quotient (G - 1) / (r G) lies in
+//   [-2^-50 x 1001, 1001] and 1 / G below 1 + 2^-50, so the terms are bounded by those
+//   of K, and each evaluation lies within 7.1 u K of V at its own G; both together within
+//   14.2 u K < 2^-49 K.
+// So pow's row value lies within tol = K (2^-50 (yMax + 2) + 2^-48) of the fast one, yMax
+// the largest y of the table; the factor of 2 in the ulps and in the last term covers the
+// (1 + tiny) factors and the roundings of K, tol, lo and hi (each at most u of a value
+// below K). Truncation is monotone, so when lo = value - tol and hi = value + tol
+// truncate to the same row inside [0, 2^31 - 1), pow's value truncates to it too.
+//
+// The bounds on r0 and the coupon keep every intermediate a normal double; a table outside
+// them (never from the screen: 1 <= r0 <= 250000, 0 <= coupon <= 9999) is computed with
+// pow throughout.
+void fillRows(BondTable& t, double r0, double coupon, double c, double n) {
+  const RateRows& rows = rateRows();
+  const double yMax = n * rows.largestLog;
+  const bool fast = r0 >= 0x1p-20 && r0 <= 0x1p40 &&
+                    (coupon == 0 || (coupon >= 0x1p-20 && coupon <= 0x1p40)) &&
+                    yMax <= kMaxFastExponent;  // false for an infinite life
+  if (!fast) {
+    for (int i = 1; i <= kTopRow; ++i) t[i] = exactRow(r0, c, rows.rate[i], n);
+    return;
+  }
+  const double K = 100 * (1001 * c * r0 + r0);
+  const double tol = K * (0x1p-50 * (yMax + 2) + 0x1p-48);
+  constexpr double kTop = 2147483647.0;
+  // The exp calls first, then the arithmetic of all rows, which the compiler can do two
+  // rows at a time, then the rows.
+  std::array<double, kTopRow + 1> value;
+  for (int i = 1; i <= kTopRow; ++i) value[i] = std::exp(n * rows.logBase[i]);
+  for (int i = 1; i <= kTopRow; ++i) {
+    const double growth = value[i];
+    const double annuity = (growth - 1) / (rows.rate[i] * growth);
+    value[i] = r0 * (c * annuity + 1 / growth) * 100;
+  }
+  for (int i = 1; i <= kTopRow; ++i) {
+    const double lo = value[i] - tol;
+    const double hi = value[i] + tol;
+    const bool safe = lo >= 0 && hi < kTop &&
+                      static_cast<std::int32_t>(lo) == static_cast<std::int32_t>(hi);
+    t[i] = safe ? static_cast<std::int32_t>(lo) : exactRow(r0, c, rows.rate[i], n);
+  }
+}
+
+}  // namespace
+
 BondValuation valueBond(const BondInputs& in) {
   BondValuation out;
   const double r0 = in.redemption;
@@ -74,13 +171,7 @@ BondValuation valueBond(const BondInputs& in) {
   auto& t = out.valueTable;
 
   t[0] = saturateCast<std::int32_t>((r0 + coupon * n) * 100);
-  for (int i = 1; i <= kTopRow; ++i) {
-    const double r = i / 1000.0;
-    // An overflowing growth leaves the perpetual annuity 1 / r and no redemption.
-    const AnnuityFactors f = annuityFactors(r, n);
-    const double value = r0 * (c * f.annuity + 1 / f.growth);
-    t[i] = saturateCast<std::int32_t>(value * 100);
-  }
+  fillRows(t, r0, coupon, c, n);
 
   if (in.tableOnly) return out;
 

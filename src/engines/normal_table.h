@@ -29,12 +29,19 @@ struct NormalTable {
 // constants by a slope truncated in integer arithmetic.
 void buildNormalTable(NormalTable& table);
 
+// Where d lies in the working table before rounding: |d| x 1000.
+inline double normalTablePosition(double d) { return (d < 0 ? -d : d) * 1000.0; }
+
+// Whether a position lies beyond the entries the lookup reads (it would round to 4760 or
+// more), or is NaN. normalCdf reads no entry there.
+inline bool beyondNormalTable(double position) { return !(position < 4759.5); }
+
 // N(d) in [0, 1]. |d| x 1000 is rounded halves to even; from 4759.5 on (|d| >= 4.7595)
 // the result is 1 for a positive d and 0 otherwise. A NaN gives 0. No value outside
 // the table ever reaches an integer conversion.
 inline double normalCdf(double d, const NormalTable& table) {
-  const double scaled = (d < 0 ? -d : d) * 1000.0;
-  if (!(scaled < 4759.5)) return d > 0 ? 1.0 : 0.0;  // also catches NaN
+  const double scaled = normalTablePosition(d);
+  if (beyondNormalTable(scaled)) return d > 0 ? 1.0 : 0.0;  // also catches NaN
   // Adding and removing 2^52 rounds a value in [0, 2^52) to the nearest integer,
   // halves to even, without a library call.
   constexpr double kRounder = 4503599627370496.0;

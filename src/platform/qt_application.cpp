@@ -3,10 +3,14 @@
 // program catches that last message and ends with one plain sentence instead.
 #include "platform/qt_application.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/qt_platform.h"
@@ -65,9 +69,34 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
   if (type == QtFatalMsg) passOnHeld();  // any other fatal message shows as Qt gives it
 }
 
+// fontconfig reads its configuration (some fifty files) and its font caches the first
+// time a font is asked for, which is when the canvas loads its fonts. Started on a
+// second thread while Qt loads its platform plugin and connects to the display, that
+// work is done by the time the fonts are needed; Qt's own FcInit then finds it done.
+// The configuration is the one Qt would read itself, so every text renders the same.
+class FontconfigStart {
+ public:
+  FontconfigStart() {
+    try {
+      thread_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+      // No second thread: Qt reads the configuration itself when it needs it.
+    }
+  }
+  ~FontconfigStart() {
+    if (thread_.joinable()) thread_.join();
+  }
+  FontconfigStart(const FontconfigStart&) = delete;
+  FontconfigStart& operator=(const FontconfigStart&) = delete;
+
+ private:
+  std::thread thread_;
+};
+
 }  // namespace
 
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv) {
+  const FontconfigStart fontconfig;
   QtPlatform::prepareApplication();
   passOn = qInstallMessageHandler(holdMessage);
   auto app = std::make_unique<QApplication>(argc, argv);

@@ -30,7 +30,11 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -119,6 +123,7 @@ class CanvasView final : public QWidget {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(0, 0, Canvas::width * f, h * f), platform_.canvas_.image(),
                       QRect(0, 0, Canvas::width, h));
+    platform_.painted();
   }
 
   void closeEvent(QCloseEvent* e) override {
@@ -255,7 +260,9 @@ void QtPlatform::prepareApplication() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
-QtPlatform::QtPlatform() : view_(std::make_unique<CanvasView>(*this)) {
+QtPlatform::QtPlatform()
+    : view_(std::make_unique<CanvasView>(*this)),
+      startupProbe_(qEnvironmentVariableIsSet("QUORVANE_STARTUP_PROBE")) {
   view_->setWindowTitle(fromUtf8(title_));
   applyScale();
 }
@@ -314,6 +321,31 @@ void QtPlatform::setDrawingHeight(int height) {
   drawingHeight_ = std::clamp(height, 1, Canvas::fullHeight);
   view_->setFixedSize(Canvas::width * scale_, drawingHeight_ * scale_);
   view_->update();
+}
+
+void QtPlatform::painted() {
+  if (!painted_) {
+    painted_ = true;
+    view_->setCursor(pendingCursor_);
+  }
+  if (!startupProbe_ || !waitLoop_) return;
+  startupProbe_ = false;
+  // The backing store reaches the server after the paint event returns: report from the
+  // event loop, after a round trip to the server.
+  QMetaObject::invokeMethod(
+      view_.get(),
+      [] {
+        QGuiApplication::sync();
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        // The main thread's own CPU time: the part of the start no other core can take.
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        std::printf("%lld %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()),
+                    static_cast<long long>(cpu.tv_sec) * 1'000'000'000LL + cpu.tv_nsec);
+        std::fflush(stdout);
+        std::_Exit(0);
+      },
+      Qt::QueuedConnection);
 }
 
 // --- events ----------------------------------------------------------------------------
@@ -385,7 +417,15 @@ void QtPlatform::pause(int ticks) {
 }
 
 void QtPlatform::setCursor(CursorShape shape) {
-  view_->setCursor(shape == CursorShape::hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
+  const Qt::CursorShape qtShape = shape == CursorShape::hourglass ? Qt::WaitCursor : Qt::ArrowCursor;
+  // No one sees the cursor of a window not yet on the screen: the shape waits for the
+  // first paint. At start-up the hourglass over the drawing of the menu is then never
+  // read from the cursor theme (a few milliseconds), only the arrow the menu leaves,
+  // which Qt has read already when it showed the window.
+  if (painted_)
+    view_->setCursor(qtShape);
+  else
+    pendingCursor_ = qtShape;
   // Show what is drawn so far: the hourglass comes before work that keeps the event
   // loop from running, the arrow after it.
   if (view_->isVisible()) view_->repaint();

@@ -128,6 +128,12 @@ class QtPlatform final : public Platform {
 
   QWidget* dialogParent();
   void applyScale();
+  // Called after each paint of the window. The first one sets the cursor setCursor asked
+  // for before. With QUORVANE_STARTUP_PROBE set in the environment, the first paint while
+  // the program waits for input (the main menu after start-up) prints the CLOCK_MONOTONIC
+  // time and the main thread's CPU time, both in nanoseconds, once the X server has the
+  // picture, and ends the process. bench/startup_timing.py times the start with it.
+  void painted();
 
   Canvas canvas_;
   std::unique_ptr<CanvasView> view_;
@@ -141,6 +147,9 @@ class QtPlatform final : public Platform {
   int scale_ = 1;
   std::string title_ = "Quorvane";
   QString fileFolder_;  // folder of the last file chosen; empty until then
+  bool startupProbe_ = false;
+  bool painted_ = false;  // the window has been painted at least once
+  Qt::CursorShape pendingCursor_ = Qt::ArrowCursor;  // the shape for the first paint
 };
 
 // QLocale::system()'s decimal separator: what the desktop's settings (LC_ALL, LC_NUMERIC,

@@ -132,5 +132,42 @@ TEST(BondSameResults, RandomBondsGiveTheSameBits) {
   }
 }
 
+// Bonds whose coupon is one of the table's rates, over whole years: at that rate the value
+// is exactly the redemption, so the row sits on a step of the truncation to an integer
+// and the last bit of the growth decides it. Growth from exp(n ln(1 + r)) instead of pow
+// puts thousands of these rows on the other side of the step; the engine must still give
+// the earlier rows.
+TEST(BondSameResults, ParRowsOnATruncationStepGiveTheSameBits) {
+  int expDiffers = 0;
+  for (const double redemption : {100.0, 1000.0, 250.0}) {
+    for (int k = 1; k <= 300; ++k) {
+      const double coupon = std::round(redemption * k / 10) / 100;
+      for (int years = 1; years <= 60; ++years) {
+        BondRecord start;
+        start.redemption = redemption;
+        start.couponPerYear = coupon;
+        start.marketRate = k / 1000.0;
+        start.remainingLife = start.lifeUsed = years;
+        BondRecord old = start;
+        before::valueBond(old);
+        BondRecord now = start;
+        storeBondValuation(now, valueBond(bondInputs(now)));
+        ASSERT_EQ(old.valueTable, now.valueTable)
+            << "redemption " << redemption << " coupon " << coupon << " years " << years;
+        ASSERT_TRUE(sameBits(old.bondPrice, now.bondPrice));
+        ASSERT_TRUE(sameBits(old.vola, now.vola));
+
+        const double r = k / 1000.0;
+        const double growth = std::exp(years * std::log(1 + r));
+        const double annuity = (growth - 1) / (r * growth);
+        const double value = redemption * (coupon / redemption * annuity + 1 / growth);
+        if (saturateCast<std::int32_t>(value * 100) != old.valueTable[k]) ++expDiffers;
+      }
+    }
+  }
+  // The sweep must hold rows where the shortcut alone is wrong, or it tests nothing.
+  EXPECT_GT(expDiffers, 1000);
+}
+
 }  // namespace
 }  // namespace qv

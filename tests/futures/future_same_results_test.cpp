@@ -144,5 +144,47 @@ TEST(FutureSameResults, RandomFuturesGiveTheSameBits) {
   }
 }
 
+// Future prices equal to the value at a grid rate, or one ulp beside it: the implied-rate
+// search must stop on the same side of every tie as before. The carry reaches below zero
+// and above one here, so the table also holds negative and far larger rows.
+TEST(FutureSameResults, PricesOnTheGridValuesGiveTheSameBits) {
+  std::mt19937_64 rng(0x7e5'9a1d);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::uniform_int_distribution<int> gridRate(-515, 515), discount(-150, 100), days(1, 20000);
+  int mismatches = 0;
+  for (int n = 0; n < 100000 && mismatches < 5; ++n) {
+    FutureRecord start;
+    start.spotPrice = unit(rng) < 0.5 ? 1 + std::round(unit(rng) * 99980) / 10
+                                      : 1 + std::floor(unit(rng) * 9999);
+    start.discountPercent = static_cast<std::int16_t>(discount(rng));
+    start.futureComputeMode = FutureCompute::interest;
+    start.lifeUsed = unit(rng) < 0.7 ? days(rng) / 365.0 : std::pow(unit(rng), 2) * 180;
+    const double carry = (100 - start.discountPercent) / 100.0;
+    const double tie = start.spotPrice +
+                       start.spotPrice * carry * before::growth(gridRate(rng) / 1000.0, start.lifeUsed);
+    const double side = unit(rng);
+    start.futurePrice = side < 0.5    ? tie
+                        : side < 0.75 ? std::nextafter(tie, 2 * tie)
+                                      : std::nextafter(tie, 0.0);
+
+    FutureRecord old = start;
+    before::FutureEngineState state;
+    state.futureValuationRate = 0.06;
+    before::valueFuture(old, state);
+    FutureRecord now = start;
+    const FutureValuation v = valueFuture(futureInputs(now, 0.06));
+    storeFutureValuation(now, v);
+
+    if (!sameBits(state.futureValuationRate, v.rate) || old.valueTable != now.valueTable ||
+        !sameBits(old.expenses, now.expenses)) {
+      ++mismatches;
+      ADD_FAILURE() << "case " << n << " spot " << start.spotPrice << " price "
+                    << start.futurePrice << " discount " << start.discountPercent << " life "
+                    << start.lifeUsed << ": rate " << state.futureValuationRate << " vs "
+                    << v.rate;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv

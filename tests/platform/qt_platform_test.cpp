@@ -114,6 +114,20 @@ TEST(QtPlatformWindow, FixedDrawingAreaAndTitle) {
   EXPECT_EQ(o.p.window().size(), QSize(638, 400));
 }
 
+TEST(QtPlatformWindow, CursorShapeSetBeforeTheWindowShowsComesWithItsFirstPaint) {
+  QtPlatform p;
+  p.setCursor(CursorShape::arrow);
+  p.setCursor(CursorShape::hourglass);  // the last shape asked for counts
+  p.openWindow("Quorvane");
+  EXPECT_TRUE(pauseUntil(p, [&] { return p.window().cursor().shape() == Qt::WaitCursor; }))
+      << "the hourglass did not come with the window";
+  // Once the window is shown, each shape applies at once.
+  p.setCursor(CursorShape::arrow);
+  EXPECT_EQ(p.window().cursor().shape(), Qt::ArrowCursor);
+  p.setCursor(CursorShape::hourglass);
+  EXPECT_EQ(p.window().cursor().shape(), Qt::WaitCursor);
+}
+
 TEST(QtPlatformEvents, ClicksCarryTheirOwnPositionAndButtons) {
   Opened o;
   // A quick click: press and release wait together; the press still reads as pressed.

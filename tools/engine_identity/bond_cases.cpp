@@ -1,6 +1,8 @@
 // Random bonds for the identity check: the valuation from its inputs (both modes, table
 // only, lives from a day to a century, zero coupons), the bond screen's two GOs on a slot,
 // and the annuity factors on their own; now and then figures no field lets through.
+#include <cmath>
+
 #include "cases.h"
 #include "engines/bond_engine.h"
 #include "engines/bond_slot.h"
@@ -20,6 +22,12 @@ BondInputs drawInputs(identity::Draw& d) {
   in.life = d.chance(0.3) ? d.whole(0, 50) : d.chance(0.1) ? d.real(0, 0.1) : d.real(0, 60);
   in.zeroBondLife = d.chance(0.5) ? in.life : d.real(0, 60);
   in.tableOnly = d.chance(0.2);
+  if (d.chance(0.1)) {
+    // A coupon at one of the table's rates over whole years: the row at that rate is the
+    // redemption exactly, on a step of the truncation to an integer.
+    in.couponPerYear = std::round(in.redemption * d.whole(1, 300) / 10) / 100;
+    in.life = d.whole(1, 60);
+  }
   if (d.chance(0.1)) {
     switch (d.whole(0, 5)) {
       case 0: in.redemption = d.wild(); break;

@@ -1,6 +1,8 @@
 // Random futures for the identity check: the valuation from its inputs in both modes
 // (the implied rate's search included) and table only, the future screen's two GOs on a
 // slot; now and then figures no field lets through.
+#include <cmath>
+
 #include "cases.h"
 #include "engines/future_engine.h"
 #include "engines/future_slot.h"
@@ -25,6 +27,14 @@ FutureInputs drawInputs(identity::Draw& d) {
   in.expensesPercent = d.grid(0, 50, 1);
   in.expensesFixed = static_cast<std::int16_t>(d.whole(0, 32000));
   in.expensesMinimum = static_cast<std::int16_t>(d.whole(0, 32000));
+  if (d.chance(0.1)) {
+    // A price at the value of a grid rate, or one ulp beside it: a tie for the search.
+    const double carry = (100 - in.discountPercent) / 100.0;
+    const double tie = in.spotPrice + in.spotPrice * carry *
+                                          (std::pow(1 + d.whole(-510, 510) / 1000.0, in.life) - 1);
+    in.futurePrice = d.chance(0.5) ? tie : std::nextafter(tie, d.chance(0.5) ? 0.0 : 2 * tie);
+    in.mode = FutureCompute::interest;
+  }
   if (d.chance(0.1)) {
     switch (d.whole(0, 4)) {
       case 0: in.spotPrice = d.wild(); break;

@@ -46,7 +46,9 @@ OptionInputs drawInputs(identity::Draw& d, Today& today) {
   in.maturityDay = static_cast<std::int16_t>(d.whole(1, 31));
   in.maturityMonth = static_cast<std::int16_t>(d.whole(1, 12));
   in.maturityYear = static_cast<std::int16_t>(today.year + d.whole(d.chance(0.05) ? -2 : 0, d.chance(0.03) ? 80 : 3));
-  in.remainingLife = d.chance(0.05) ? 0.0 : d.real(0, 5);
+  // Now and then a life of hours or seconds: the rows away from the strike then read no
+  // entry of the normal table, and the table's two tails meet near the strike.
+  in.remainingLife = d.chance(0.05) ? 0.0 : d.chance(0.05) ? std::pow(10.0, d.real(-10, -2)) : d.real(0, 5);
   in.shorteningWeeks = static_cast<std::int16_t>(d.chance(0.6) ? 0 : d.whole(d.chance(0.05) ? -10 : 0, 260));
   if (d.chance(0.1)) {  // one field no screen lets through
     switch (d.whole(0, 6)) {
