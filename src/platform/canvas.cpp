@@ -131,10 +131,13 @@ void Canvas::fillSpan(i64 x1, i64 y1, i64 x2, i64 y2, Rgb c) {
   if (x1 > x2 || y1 > y2) return;
   const QRgb v = opaque(c);
   const auto n = static_cast<std::size_t>(x2 - x1 + 1);
-  for (i64 y = y1; y <= y2; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
-    std::fill_n(row + x1, n, v);
-  }
+  uchar* bits = image_.bits();  // detaches once, when a copy of the image shares its pixels
+  const qsizetype stride = image_.bytesPerLine();
+  // The first row pixel by pixel, the others copied from it: the library's copy moves
+  // many pixels a step where the fill loop stores one.
+  QRgb* first = reinterpret_cast<QRgb*>(bits + y1 * stride) + x1;
+  std::fill_n(first, n, v);
+  for (i64 y = y1 + 1; y <= y2; ++y) std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + x1, first, n * sizeof(QRgb));
 }
 
 // The chessboard is tied to the raster: the pen colour where x + y is even.
