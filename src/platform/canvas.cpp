@@ -320,9 +320,17 @@ void Canvas::text(int x, int y, std::string_view utf8) {
                           x <= clipX2_ && i64{y} + h > clipY1_ && y <= clipY2_;
     // Some of the cell is on the raster, so x >= -w and y >= -h: no overflow below.
     if (onRaster && stamped) {
-      // fillSpan cuts each row to the clip and the raster, as the painter's clip would.
+      // Each row of ink cut to the clip and the raster, as the painter's clip cuts it.
+      uchar* bits = image_.bits();
+      const qsizetype stride = image_.bytesPerLine();
+      const QRgb ink = opaque(pen_);
       stamps->forEachRun(utf8, [&](int dy, int dx1, int dx2) {
-        fillSpan(i64{x} + dx1, i64{y} + dy, i64{x} + dx2, i64{y} + dy, pen_);
+        const i64 row = i64{y} + dy;
+        const i64 left = std::max<i64>(i64{x} + dx1, clipX1_);
+        const i64 right = std::min<i64>(i64{x} + dx2, clipX2_);
+        if (row < clipY1_ || row > clipY2_ || left > right) return;
+        QRgb* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
+        std::fill(pixels + left, pixels + right + 1, ink);
       });
     } else if (onRaster) {
       QPainter p(&image_);
