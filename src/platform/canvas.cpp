@@ -105,7 +105,7 @@ int Canvas::textWidth(std::string_view utf8) const {
 }
 
 int Canvas::textHeight() const {
-  const GlyphStamps* stamps = currentStamps();
+  GlyphStamps* stamps = currentStamps();
   return stamps == nullptr ? 0 : stamps->height();
 }
 

@@ -21,7 +21,9 @@ constexpr char32_t notKept = 0xFFFFFFFF;
 
 }  // namespace
 
-GlyphStamps::GlyphStamps(const QFont& font) : font_(font) {
+GlyphStamps::GlyphStamps(const QFont& font) : font_(font) {}
+
+void GlyphStamps::measureFont() {
   const QFontMetrics fm(font_);
   height_ = fm.height();
   ascent_ = fm.ascent();
@@ -102,7 +104,7 @@ void GlyphStamps::drawStamps(const std::vector<int>& newSlots) {
     p.setPen(QColor::fromRgb(0xFF000000u));
     for (std::size_t k = 0; k < newSlots.size(); ++k) {
       const char32_t c = codePointOf(newSlots[k]);
-      p.drawText(QPoint(static_cast<int>(k) * cell + size, size + ascent_), QString(QChar(static_cast<char16_t>(c))));
+      p.drawText(QPoint(static_cast<int>(k) * cell + size, size + ascent()), QString(QChar(static_cast<char16_t>(c))));
     }
   }
   const QFontMetricsF fm(font_);

@@ -26,8 +26,16 @@ class GlyphStamps {
   explicit GlyphStamps(const QFont& font);
 
   const QFont& font() const { return font_; }
-  int height() const { return height_; }
-  int ascent() const { return ascent_; }
+  // The font's metrics, asked of Qt on first use: the first question loads the font, which
+  // start-up leaves until the font is needed.
+  int height() {
+    if (height_ < 0) measureFont();
+    return height_;
+  }
+  int ascent() {
+    if (height_ < 0) measureFont();
+    return ascent_;
+  }
 
   // The width of the UTF-8 text, or -1 when it holds a character the stamps do not stand
   // for. Draws the stamps of characters met for the first time.
@@ -57,9 +65,10 @@ class GlyphStamps {
   // sequence that is not well formed gives a code point no slot stands for.
   static char32_t next(std::string_view s, std::size_t& i);
   void drawStamps(const std::vector<int>& newSlots);
+  void measureFont();
 
   QFont font_;
-  int height_ = 0;
+  int height_ = -1;  // not yet measured
   int ascent_ = 0;
   // Printable Latin-1 (the slot is the code point) and a few punctuation marks after it.
   std::array<Stamp, 256 + 4> stamps_{};
