@@ -87,48 +87,72 @@ int GlyphStamps::width(std::string_view utf8) {
   return width(utf8);
 }
 
-// Draws each character alone, as the canvas draws a text, in a scratch cell of its own,
-// and keeps its ink as rows relative to the corner of its text cell. One painter for all
-// the characters a text brings in.
+// Draws the new characters as one text, as the canvas draws a text, set apart by blanks at
+// least two font sizes wide, and keeps each one's ink in a window reaching one font size
+// beyond its advance on either side, as rows relative to the corner of its text cell. One
+// layout and one painter for all the characters a text brings in: at start-up every text
+// brings some.
 void GlyphStamps::drawStamps(const std::vector<int>& newSlots) {
-  // The cell is four font sizes square with the pen position one size in from its
-  // top-left corner: room for the widest glyph and the accents above the cell.
+  const QFontMetricsF fm(font_);
   const int size = std::max(font_.pixelSize(), 1);
-  const int cell = 4 * size;
-  QImage scratch(cell * static_cast<int>(newSlots.size()), cell, QImage::Format_RGB32);
+  const auto whole = [&](qreal a) { return a >= 0 && a < 4 * size && a == std::floor(a); };
+  const qreal blank = fm.horizontalAdvance(QChar(u' '));
+  const int blanks = blank > 0 && whole(blank) ? (2 * size + static_cast<int>(blank) - 1) / static_cast<int>(blank) : 0;
+
+  // Pen positions of the characters whose advance is a whole number of pixels.
+  QString text;
+  std::vector<int> pens(newSlots.size(), -1);
+  std::vector<int> advances(newSlots.size(), 0);
+  int pen = size;
+  for (std::size_t k = 0; k < newSlots.size() && blanks > 0; ++k) {
+    const QChar c(static_cast<char16_t>(codePointOf(newSlots[k])));
+    const qreal advance = fm.horizontalAdvance(c);
+    if (!whole(advance)) continue;
+    if (!text.isEmpty()) {
+      text += QString(blanks, u' ');
+      pen += blanks * static_cast<int>(blank);
+    }
+    text += c;
+    pens[k] = pen;
+    advances[k] = static_cast<int>(advance);
+    pen += advances[k];
+  }
+
+  // Four font sizes high, the baseline one size and an ascent down: room for the accents
+  // above the cell and the descenders below it.
+  const int height = 4 * size;
+  QImage scratch(pen + size, height, QImage::Format_RGB32);
   scratch.fill(0xFFFFFFFFu);
-  {
+  if (!text.isEmpty()) {
     QPainter p(&scratch);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setFont(font_);
     p.setPen(QColor::fromRgb(0xFF000000u));
-    for (std::size_t k = 0; k < newSlots.size(); ++k) {
-      const char32_t c = codePointOf(newSlots[k]);
-      p.drawText(QPoint(static_cast<int>(k) * cell + size, size + ascent()), QString(QChar(static_cast<char16_t>(c))));
-    }
+    p.drawText(QPoint(size, size + ascent()), text);
   }
-  const QFontMetricsF fm(font_);
+
   for (std::size_t k = 0; k < newSlots.size(); ++k) {
     Stamp& stamp = stamps_[static_cast<std::size_t>(newSlots[k])];
-    const qreal advance = fm.horizontalAdvance(QChar(static_cast<char16_t>(codePointOf(newSlots[k]))));
     const std::size_t firstRun = runs_.size();
-    const int left = static_cast<int>(k) * cell;
-    bool usable = advance == std::floor(advance) && advance >= 0 && advance < cell - size;
-    for (int y = 0; y < cell && usable; ++y) {
-      const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y)) + left;
-      for (int x = 0; x < cell && usable;) {
+    const int left = pens[k] - size;                  // the window, first column
+    const int right = pens[k] + advances[k] + size;  // and one past its last
+    bool usable = pens[k] >= 0;
+    for (int y = 0; y < height && usable; ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+      for (int x = left; x < right && usable;) {
         const QRgb v = row[x] & 0xFFFFFFu;
         if (v == 0xFFFFFFu) {
           ++x;
           continue;
         }
-        // Only pen and paper: a grey pixel would blend with the paper.
-        if (v != 0 || x == 0 || y == 0) usable = false;
+        // Only pen and paper: a grey pixel would blend with the paper. Ink on the edge of
+        // the window may belong to a neighbour or reach beyond it.
+        if (v != 0 || x == left || y == 0 || y == height - 1) usable = false;
         int end = x;
-        while (end + 1 < cell && (row[end + 1] & 0xFFFFFFu) == 0) ++end;
-        if (end == cell - 1 || y == cell - 1) usable = false;  // ink may go beyond the cell
-        runs_.push_back(StampRun{static_cast<std::int16_t>(y - size), static_cast<std::int16_t>(x - size),
-                                 static_cast<std::int16_t>(end - size)});
+        while (end + 1 < right && (row[end + 1] & 0xFFFFFFu) == 0) ++end;
+        if (end == right - 1) usable = false;
+        runs_.push_back(StampRun{static_cast<std::int16_t>(y - size), static_cast<std::int16_t>(x - pens[k]),
+                                 static_cast<std::int16_t>(end - pens[k])});
         x = end + 1;
       }
     }
@@ -139,7 +163,7 @@ void GlyphStamps::drawStamps(const std::vector<int>& newSlots) {
     }
     stamp.first = static_cast<std::uint32_t>(firstRun);
     stamp.count = static_cast<std::uint32_t>(runs_.size() - firstRun);
-    stamp.advance = static_cast<std::int16_t>(advance);
+    stamp.advance = static_cast<std::int16_t>(advances[k]);
   }
 }
 
