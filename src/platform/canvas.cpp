@@ -137,7 +137,9 @@ void Canvas::fillSpan(i64 x1, i64 y1, i64 x2, i64 y2, Rgb c) {
   // many pixels a step where the fill loop stores one.
   QRgb* first = reinterpret_cast<QRgb*>(bits + y1 * stride) + x1;
   std::fill_n(first, n, v);
-  for (i64 y = y1 + 1; y <= y2; ++y) std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + x1, first, n * sizeof(QRgb));
+  for (i64 y = y1 + 1; y <= y2; ++y) {
+    std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + x1, first, n * sizeof(QRgb));
+  }
 }
 
 // The chessboard is tied to the raster: the pen colour where x + y is even.

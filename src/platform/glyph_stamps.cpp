@@ -97,7 +97,8 @@ void GlyphStamps::drawStamps(const std::vector<int>& newSlots) {
   const int size = std::max(font_.pixelSize(), 1);
   const auto whole = [&](qreal a) { return a >= 0 && a < 4 * size && a == std::floor(a); };
   const qreal blank = fm.horizontalAdvance(QChar(u' '));
-  const int blanks = blank > 0 && whole(blank) ? (2 * size + static_cast<int>(blank) - 1) / static_cast<int>(blank) : 0;
+  const int blankWidth = blank > 0 && whole(blank) ? static_cast<int>(blank) : 0;
+  const int blanks = blankWidth > 0 ? (2 * size + blankWidth - 1) / blankWidth : 0;
 
   // Pen positions of the characters whose advance is a whole number of pixels.
   QString text;
@@ -110,7 +111,7 @@ void GlyphStamps::drawStamps(const std::vector<int>& newSlots) {
     if (!whole(advance)) continue;
     if (!text.isEmpty()) {
       text += QString(blanks, u' ');
-      pen += blanks * static_cast<int>(blank);
+      pen += blanks * blankWidth;
     }
     text += c;
     pens[k] = pen;

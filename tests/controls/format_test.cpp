@@ -68,7 +68,8 @@ TEST(Format, DigitsAreThoseOfPrintf) {
   const auto check = [](double v) {
     char printed[80], converted[80];
     std::snprintf(printed, sizeof printed, "%.40e", v);
-    const auto end = std::to_chars(converted, converted + sizeof converted - 1, v, std::chars_format::scientific, 40).ptr;
+    char* end =
+        std::to_chars(converted, converted + sizeof converted - 1, v, std::chars_format::scientific, 40).ptr;
     *end = '\0';
     ASSERT_STREQ(converted, printed) << std::hexfloat << v;
   };

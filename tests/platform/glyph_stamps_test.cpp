@@ -131,9 +131,11 @@ TEST_F(GlyphStampsTest, EveryPairMeasuresAndDrawsAsQtDoes) {
 // of the raster, under a random clip or none.
 TEST_F(GlyphStampsTest, RandomTextsMeasureAndDrawAsQtDoes) {
   const std::vector<std::string> chars = keptCharacters();
-  const std::vector<std::string> common = {"\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x84", "\xC3\x96", "\xC3\x9C",
-                                           "\xC3\x9F", "\xC3\xA9", "\xC3\xA8", "\xC3\xAA", "\xC3\xA0", "\xC3\xA7",
-                                           "\xC3\xB4", "\xC3\x89", "\xC2\xB4", "0", "1", "5", "9", ".", "-", " ", "%"};
+  // Umlauts and sharp s, French accents and cedilla, the acute of "Today´s", figures.
+  const std::vector<std::string> common = {
+      "\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x84", "\xC3\x96", "\xC3\x9C", "\xC3\x9F", "\xC3\xA9",
+      "\xC3\xA8", "\xC3\xAA", "\xC3\xA0", "\xC3\xA7", "\xC3\xB4", "\xC3\x89", "\xC2\xB4", "0",
+      "1",        "5",        "9",        ".",        "-",        " ",        "%"};
   std::mt19937 rng(20261218);
   const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
   int viaQt = 0;  // texts with a character left to Qt
@@ -195,8 +197,9 @@ TEST_F(GlyphStampsTest, TextsLeftToQtMeasureAndDrawAsQtDoes) {
       for (const std::string& text : {other, "Pr\xC3\xA4mie " + other + " 0.78"}) {
         ASSERT_EQ(c.textWidth(text), QFontMetrics(font).horizontalAdvance(QString::fromStdString(text)))
             << "font " << int(f) << " '" << text << "'";
-        c.text(5 + (y / 400) * 300, y % 400, text);
-        drawWithQt(expected, font, 5 + (y / 400) * 300, y % 400, text, QRect(0, 0, Canvas::width, Canvas::fullHeight));
+        const int x = 5 + (y / 400) * 300;  // a second column below the screen's foot
+        c.text(x, y % 400, text);
+        drawWithQt(expected, font, x, y % 400, text, QRect(0, 0, Canvas::width, Canvas::fullHeight));
         y += 24;
       }
     }
