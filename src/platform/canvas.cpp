@@ -2,6 +2,8 @@
 // of texts visible on it.
 #include "platform/canvas.h"
 
+#include "platform/glyph_stamps.h"
+
 #include <QColor>
 #include <QFile>
 #include <QFont>
@@ -47,18 +49,18 @@ QString familyOf(const QString& path) {
   return families.front();
 }
 
-std::unique_ptr<QFont> makeFont(const QString& family, int pixelSize, bool bold, int stretch = 100) {
-  auto f = std::make_unique<QFont>(family);
-  f->setPixelSize(pixelSize);
-  f->setStretch(stretch);
-  f->setWeight(bold ? QFont::Bold : QFont::Normal);
-  f->setItalic(false);
+std::unique_ptr<GlyphStamps> makeFont(const QString& family, int pixelSize, bool bold, int stretch = 100) {
+  QFont f(family);
+  f.setPixelSize(pixelSize);
+  f.setStretch(stretch);
+  f.setWeight(bold ? QFont::Bold : QFont::Normal);
+  f.setItalic(false);
   // Hard pixels in the pen colour only, and a text's width the plain sum of its
-  // characters' advances, which the number layouts count on.
-  f->setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
-  f->setKerning(false);
-  f->setHintingPreference(QFont::PreferFullHinting);
-  return f;
+  // characters' advances, which the number layouts and the glyph stamps count on.
+  f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+  f.setKerning(false);
+  f.setHintingPreference(QFont::PreferFullHinting);
+  return std::make_unique<GlyphStamps>(f);
 }
 
 QString toQString(std::string_view utf8) {
@@ -88,17 +90,23 @@ bool Canvas::loadFonts(const std::string& fontDir) {
   return true;
 }
 
-const QFont* Canvas::currentFont() const { return fonts_[static_cast<int>(font_)].get(); }
+GlyphStamps* Canvas::currentStamps() const { return fonts_[static_cast<int>(font_)].get(); }
+
+const QFont* Canvas::qtFont(FontId f) const {
+  const GlyphStamps* stamps = fonts_[static_cast<int>(f)].get();
+  return stamps == nullptr ? nullptr : &stamps->font();
+}
 
 int Canvas::textWidth(std::string_view utf8) const {
-  const QFont* f = currentFont();
-  if (f == nullptr || utf8.empty()) return 0;
-  return QFontMetrics(*f).horizontalAdvance(toQString(utf8));
+  GlyphStamps* stamps = currentStamps();
+  if (stamps == nullptr || utf8.empty()) return 0;
+  const int w = stamps->width(utf8);
+  return w >= 0 ? w : QFontMetrics(stamps->font()).horizontalAdvance(toQString(utf8));
 }
 
 int Canvas::textHeight() const {
-  const QFont* f = currentFont();
-  return f == nullptr ? 0 : QFontMetrics(*f).height();
+  GlyphStamps* stamps = currentStamps();
+  return stamps == nullptr ? 0 : stamps->height();
 }
 
 // --- pixels -----------------------------------------------------------------------
@@ -123,9 +131,14 @@ void Canvas::fillSpan(i64 x1, i64 y1, i64 x2, i64 y2, Rgb c) {
   if (x1 > x2 || y1 > y2) return;
   const QRgb v = opaque(c);
   const auto n = static_cast<std::size_t>(x2 - x1 + 1);
-  for (i64 y = y1; y <= y2; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
-    std::fill_n(row + x1, n, v);
+  uchar* bits = image_.bits();  // detaches once, when a copy of the image shares its pixels
+  const qsizetype stride = image_.bytesPerLine();
+  // The first row pixel by pixel, the others copied from it: the library's copy moves
+  // many pixels a step where the fill loop stores one.
+  QRgb* first = reinterpret_cast<QRgb*>(bits + y1 * stride) + x1;
+  std::fill_n(first, n, v);
+  for (i64 y = y1 + 1; y <= y2; ++y) {
+    std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + x1, first, n * sizeof(QRgb));
   }
 }
 
@@ -286,16 +299,16 @@ void Canvas::clipOff() {
 // shows through the clip is not drawn and does not become visible.
 void Canvas::text(int x, int y, std::string_view utf8) {
   if (utf8.empty()) return;
-  const QFont* font = currentFont();
-  const QString s = toQString(utf8);
+  GlyphStamps* stamps = currentStamps();
   int w = 0;
   int h = 0;
-  int ascent = 0;
-  if (font != nullptr) {
-    const QFontMetrics fm(*font);
-    w = fm.horizontalAdvance(s);
-    h = fm.height();
-    ascent = fm.ascent();
+  // A text the stamps stand for is drawn from them; any other through Qt's layout.
+  bool stamped = false;
+  if (stamps != nullptr) {
+    w = stamps->width(utf8);
+    stamped = w >= 0;
+    if (!stamped) w = QFontMetrics(stamps->font()).horizontalAdvance(toQString(utf8));
+    h = stamps->height();
   }
   i64 cx1 = x;
   i64 cy1 = y;
@@ -308,13 +321,26 @@ void Canvas::text(int x, int y, std::string_view utf8) {
     const bool onRaster = clipX1_ <= clipX2_ && clipY1_ <= clipY2_ && i64{x} + w > clipX1_ &&
                           x <= clipX2_ && i64{y} + h > clipY1_ && y <= clipY2_;
     // Some of the cell is on the raster, so x >= -w and y >= -h: no overflow below.
-    if (onRaster) {
+    if (onRaster && stamped) {
+      // Each row of ink cut to the clip and the raster, as the painter's clip cuts it.
+      uchar* bits = image_.bits();
+      const qsizetype stride = image_.bytesPerLine();
+      const QRgb ink = opaque(pen_);
+      stamps->forEachRun(utf8, [&](int dy, int dx1, int dx2) {
+        const i64 row = i64{y} + dy;
+        const i64 left = std::max<i64>(i64{x} + dx1, clipX1_);
+        const i64 right = std::min<i64>(i64{x} + dx2, clipX2_);
+        if (row < clipY1_ || row > clipY2_ || left > right) return;
+        QRgb* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
+        std::fill(pixels + left, pixels + right + 1, ink);
+      });
+    } else if (onRaster) {
       QPainter p(&image_);
       p.setRenderHint(QPainter::TextAntialiasing, false);
       if (clipping_) p.setClipRect(QRect(clipX1_, clipY1_, clipX2_ - clipX1_ + 1, clipY2_ - clipY1_ + 1));
-      p.setFont(*font);
+      p.setFont(stamps->font());
       p.setPen(QColor::fromRgb(opaque(pen_)));
-      p.drawText(QPoint(x, y + ascent), s);
+      p.drawText(QPoint(x, y + stamps->ascent()), toQString(utf8));
     }
   }
   forgetTextAt(x, y);

@@ -19,6 +19,8 @@ class QFont;
 
 namespace qv {
 
+class GlyphStamps;
+
 // A colour as 0xRRGGBB.
 using Rgb = std::uint32_t;
 
@@ -84,6 +86,8 @@ class Canvas {
   void text(int x, int y, std::string_view utf8);
   int textWidth(std::string_view utf8) const;
   int textHeight() const;
+  // The Qt font a canvas font draws with; null before loadFonts.
+  const QFont* qtFont(FontId f) const;
 
   // Rectangles include both corners. A filled box fills its inside with the fill style
   // and outlines it with the pen.
@@ -124,7 +128,9 @@ class Canvas {
   // nothing is left. Works on logical coordinates, beyond the raster too.
   bool narrowToClip(std::int64_t& x1, std::int64_t& y1, std::int64_t& x2, std::int64_t& y2) const;
   int clampedPenWidth() const;
-  const QFont* currentFont() const;
+  // The stamps of the current font, null before loadFonts. Measuring a text may draw the
+  // stamps of characters met for the first time, so const members use them too.
+  GlyphStamps* currentStamps() const;
 
   QImage image_;
   Rgb pen_ = colour::black;
@@ -138,7 +144,7 @@ class Canvas {
   int clipX1_ = 0, clipY1_ = 0, clipX2_ = width - 1, clipY2_ = fullHeight - 1;
   // The clip rectangle as asked for, inclusive, before cutting to the raster.
   int clipLeft_ = 0, clipTop_ = 0, clipRight_ = width - 1, clipBottom_ = fullHeight - 1;
-  std::array<std::unique_ptr<QFont>, 4> fonts_;
+  std::array<std::unique_ptr<GlyphStamps>, 4> fonts_;
   std::vector<VisibleText> texts_;
 };
 

@@ -1,10 +1,8 @@
 #include "ui/format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace qv {
@@ -16,12 +14,16 @@ constexpr int significantDigits = 17;
 // The magnitude of v as its first 17 significant digits, truncated, and the decimal
 // exponent of the first digit.
 void significand(double v, char (&digits)[significantDigits], int& exponent) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.40e", v);  // exact digits, well past the 17th
-  // buffer: d.ddddd...e±XX
+  // 41 correctly rounded digits, well past the 17th. to_chars with a precision writes what
+  // printf's "%.40e" writes (the standard defines it so, and format_test checks it), without
+  // printf's format parsing and locale.
+  char buffer[64];  // d.dddd...e±XXX at most 47 characters
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, 40).ptr;
   digits[0] = buffer[0];
   for (int i = 1; i < significantDigits; ++i) digits[i] = buffer[i + 1];
-  exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+  const char* e = std::find(buffer, end, 'e') + 1;
+  if (*e == '+') ++e;  // from_chars takes a minus sign but no plus
+  std::from_chars(e, end, exponent);
 }
 
 // The figure of formatFixed; `negative` tells whether it carries a minus sign. A value that

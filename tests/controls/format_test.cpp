@@ -3,6 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+
 namespace qv {
 namespace {
 
@@ -49,6 +58,35 @@ TEST(Format, LimitsNeverCrash) {
   EXPECT_EQ(formatFixed(1.0, -3, 2), "");
   EXPECT_EQ(formatFixed(1.7976931348623157e308, 8, 2).size(), 8u);
   EXPECT_EQ(formatFixed(std::numeric_limits<double>::quiet_NaN(), 4, 1), " 0.0");
+}
+
+// The figures are cut from the 41 digits std::to_chars gives in scientific notation with a
+// precision of 40, which must be the text printf's "%.40e" gives (correctly rounded, exact
+// binary value): any double, whole numbers, decimal fractions and halves near a rounding edge.
+TEST(Format, DigitsAreThoseOfPrintf) {
+  std::mt19937_64 rng(1812);
+  const auto check = [](double v) {
+    char printed[80], converted[80];
+    std::snprintf(printed, sizeof printed, "%.40e", v);
+    char* end =
+        std::to_chars(converted, converted + sizeof converted - 1, v, std::chars_format::scientific, 40).ptr;
+    *end = '\0';
+    ASSERT_STREQ(converted, printed) << std::hexfloat << v;
+  };
+  for (int i = 0; i < 300000; ++i) {
+    const double any = std::bit_cast<double>(rng() & 0x7FFFFFFFFFFFFFFFull);  // positive, any exponent
+    if (std::isfinite(any)) check(any);
+    const auto k = static_cast<std::int64_t>(rng() % 100000000000ull);
+    for (double scale : {1.0, 10.0, 100.0, 1000.0, 1e6}) check(static_cast<double>(k) / scale);
+    check(static_cast<double>(k) + 0.5);
+    check((static_cast<double>(k) + 0.5) / 100.0);
+    check(std::nextafter(static_cast<double>(k) / 1000.0 + 0.0005, 0.0));
+    if (HasFatalFailure()) return;
+  }
+  for (double v : {0.0, std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+                   std::numeric_limits<double>::max(), 1e22, 1e23, 9.5, 0.05}) {
+    check(v);
+  }
 }
 
 }  // namespace
