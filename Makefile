@@ -48,7 +48,8 @@ test: build build-san
 	cd $(BUILD) && ctest --output-on-failure -j2 -LE long
 	cd $(SANBUILD) && ctest --output-on-failure -j2 -L sanitized
 
-# The two long runs (10,000 combination rounds, 100,000 random events): about a minute each.
+# The long runs: 10,000 combination rounds, 100,000 random events, and the engines against
+# their frozen copy over millions of random cases (tools/engine_identity).
 test-long: build
 	cd $(BUILD) && ctest --output-on-failure -j2 -L long
 
