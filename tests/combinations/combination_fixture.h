@@ -13,17 +13,9 @@
 #include "engines/future_engine.h"
 #include "engines/future_slot.h"
 #include "engines/option_engine.h"
+#include "support/shared_normal_table.h"
 
 namespace qv::test {
-
-inline const NormalTable& sharedNormalTable() {
-  static const NormalTable table = [] {
-    NormalTable t;
-    buildNormalTable(t);
-    return t;
-  }();
-  return table;
-}
 
 struct CombinationWorld {
   std::array<OptionRecord, 3> options{};

@@ -15,6 +15,7 @@
 #include "common/saturate.h"
 #include "engines/option_engine.h"
 #include "support/same_bits.h"
+#include "support/shared_normal_table.h"
 
 namespace qv {
 namespace {
@@ -207,15 +208,6 @@ void valueOption(OptionRecord& r, OptionEngineState& st, const NormalTable& tabl
 
 }  // namespace before
 
-const NormalTable& normalTable() {
-  static const NormalTable table = [] {
-    NormalTable t;
-    buildNormalTable(t);
-    return t;
-  }();
-  return table;
-}
-
 // An option within the warrant screen's limits most of the time, with the odd figure
 // outside them (strike below 1, a warrant price of 0, a huge dividend).
 OptionRecord randomOption(std::mt19937_64& rng) {
@@ -256,13 +248,13 @@ TEST(OptionSameResults, RandomOptionsGiveTheSameBits) {
     st.rateTenths = tenths;
     st.volatilityPercent = volatility;
     st.shorteningWeeks = weeks;
-    before::valueOption(old, st, normalTable(), today);
+    before::valueOption(old, st, test::sharedNormalTable(), today);
 
     OptionRecord now = start;
     OptionInputs in = optionInputs(now, now.volatilityGiven, tenths / 1000.0);
     in.volatilityPercent = volatility;
     in.shorteningWeeks = weeks;
-    const OptionValuation v = valueOption(in, normalTable(), today);
+    const OptionValuation v = valueOption(in, test::sharedNormalTable(), today);
     storeOptionTable(now, v);
 
     const bool implied = !start.volatilityGiven;

@@ -11,6 +11,7 @@
 
 #include "engines/option_engine.h"
 #include "engines/row_run.h"
+#include "support/shared_normal_table.h"
 
 namespace qv {
 namespace {
@@ -46,15 +47,6 @@ TEST(LastRowOfRun, FindsTheEndOfTheRunFromAnyGuessTestingOnlyTableRows) {
   }
 }
 
-const NormalTable& normalTable() {
-  static const NormalTable table = [] {
-    NormalTable t;
-    buildNormalTable(t);
-    return t;
-  }();
-  return table;
-}
-
 // Row i of a given-mode table (calibration factor 1), priced on its own by priceOption
 // at i x step with the strike, carry and volatility valueOption uses.
 std::int32_t expectedRow(const OptionInputs& in, const OptionValuation& v, int i) {
@@ -66,7 +58,7 @@ std::int32_t expectedRow(const OptionInputs& in, const OptionValuation& v, int i
   const double price =
       priceOption(static_cast<double>(i) * v.priceStep, k, v.lifeUsed, b, sigma,
                   optionIsPut(in.optionType), in.optionType == OptionType::americanPut,
-                  normalTable());
+                  test::sharedNormalTable());
   return valueTableRow(price * in.assetsPerWarrant * 10);
 }
 
@@ -74,7 +66,7 @@ std::int32_t expectedRow(const OptionInputs& in, const OptionValuation& v, int i
 // that is not.
 void expectRowsArePrices(const OptionInputs& in, const std::string& what) {
   const Today today{dayNumber(15, 6), 2024};
-  const OptionValuation v = valueOption(in, normalTable(), today);
+  const OptionValuation v = valueOption(in, test::sharedNormalTable(), today);
   ASSERT_GT(v.lifeUsed, 0) << what;
   for (int i = 1; i <= v.rowCount; ++i) {
     if (v.valueTable[i] != expectedRow(in, v, i)) {

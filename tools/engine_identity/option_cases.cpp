@@ -6,19 +6,11 @@
 #include "cases.h"
 #include "engines/option_engine.h"
 #include "record.h"
+#include "support/shared_normal_table.h"
 
 namespace qv {
 
 namespace {
-
-const NormalTable& normal() {
-  static const NormalTable table = [] {
-    NormalTable t;
-    buildNormalTable(t);
-    return t;
-  }();
-  return table;
-}
 
 constexpr double kBands[] = {165, 300, 550, 1100, 1700, 2500, 4000, 6000};
 
@@ -87,7 +79,7 @@ std::uint64_t optionCase(std::uint64_t seed, std::uint64_t index, std::string* t
   r.add("today", today.dayNumber);
   r.add("todayYear", today.year);
 
-  const OptionValuation v = valueOption(in, normal(), today);
+  const OptionValuation v = valueOption(in, test::sharedNormalTable(), today);
   r.add("remainingLife", v.remainingLife);
   r.add("rowCount", v.rowCount);
   r.add("priceStep", v.priceStep);
@@ -110,7 +102,7 @@ std::uint64_t optionCase(std::uint64_t seed, std::uint64_t index, std::string* t
     const double b = d.chance(0.9) ? d.real(-0.2, 0.3) : d.wild();
     const double sigma = d.chance(0.9) ? d.whole(1, 200) / 100.0 - 0.005 : d.wild();
     const bool put = d.chance(0.5);
-    r.add("priceOption", priceOption(s, k, T, b, sigma, put, put && d.chance(0.5), normal()));
+    r.add("priceOption", priceOption(s, k, T, b, sigma, put, put && d.chance(0.5), test::sharedNormalTable()));
   }
   return r.hash();
 }
