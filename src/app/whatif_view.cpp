@@ -35,6 +35,14 @@ void drawButton(AppState& s, ViewButton b, bool pressed) {
     raisedButton(s.canvas, box.face, caption);
 }
 
+// A left click moves every view's rows down a line and brings the next higher row in at
+// the top: what a notch up shows, as a text turned by the wheel shows what lies above.
+// The three views share this, so the wheel turns their tables the same way.
+ScreenInput wheelInput(const WhatIfView& view) {
+  const Rect area = view.wheelArea;
+  return ScreenInput{[area](InputTargets& t) { t.wheel.push_back({area, 1}); }};
+}
+
 bool onButton(const AppState& s, ViewButton b, bool edgesCount) {
   const Rect face = buttonBox(b).face;
   return edgesCount ? face.containsInclusive(s.mouseX, s.mouseY) : face.containsStrict(s.mouseX, s.mouseY);
@@ -87,8 +95,9 @@ void runWhatIfView(AppState& s, const WhatIfView& view) {
   p.setCursor(CursorShape::arrow);
   p.setInputEnabled(true);
 
+  ScreenInput input = wheelInput(view);
   for (;;) {
-    const WaitResult event = readClick(s, view.pauseTicks);
+    const WaitResult event = readClick(s, view.pauseTicks, &input);
     if (event == WaitResult::close) {
       confirmQuit(s, s.tableScreen);
       continue;

@@ -9,6 +9,7 @@
 
 #include "app/print_frame.h"
 #include "app/state.h"
+#include "common/rect.h"
 
 namespace qv {
 
@@ -25,7 +26,21 @@ struct WhatIfView {
   // Whether a click on the outermost rows and columns of PRINT and RETURN counts as a
   // click on the button (the bond and future views) or scrolls (the warrant view).
   bool buttonEdgesCount = false;
+  // Where a notch of the wheel scrolls the rows (strict, see whatIfRowsArea); empty: the
+  // wheel does nothing in the view.
+  Rect wheelArea;
 };
+
+// The table of every view: 21 lines 14 pixels apart, the lowest at y 321, the lowest
+// row at the bottom, so higher rows stand higher on the screen.
+inline constexpr int whatIfTableLines = 21, whatIfLowestLineY = 321, whatIfLinePitch = 14;
+
+// The wheel area of a table whose lines reach from x 1 to `right`: exactly the lines'
+// pixels, so the graph beside them, the hint below and PRINT and RETURN stay out of it.
+constexpr Rect whatIfRowsArea(int right) {
+  const int topLineY = whatIfLowestLineY - whatIfLinePitch * (whatIfTableLines - 1);
+  return {0, topLineY - 1, right + 1, whatIfLowestLineY + whatIfLinePitch};
+}
 
 // Draws the view over 0,38 - 637,399 and runs its loop until RETURN. tableScreen is
 // taken after drawing and released on RETURN; mouseX and mouseY are 0 on return, so the

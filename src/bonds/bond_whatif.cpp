@@ -24,7 +24,7 @@ constexpr int textRight = viewTextRight;
 constexpr int originX = graphOriginX, originY = graphOriginY;
 
 // Table: 21 lines from y 321 upwards, 14 pixels apart.
-constexpr int tableLines = 21, lowestLineY = 321, linePitch = 14;
+constexpr int tableLines = whatIfTableLines, lowestLineY = whatIfLowestLineY, linePitch = whatIfLinePitch;
 constexpr int rateX = 2, valueX = 68, volaX = 165, durationX = 228;
 // A line's band is cleared up to just before the value axis's labels at x 270.
 constexpr int bandLeft = 1, bandRight = 269;
@@ -118,6 +118,7 @@ void runBondWhatIf(AppState& s) {
   view.print = bondPrint;
   view.pauseTicks = 0;
   view.buttonEdgesCount = true;
+  view.wheelArea = whatIfRowsArea(bandRight);
   view.drawContent = [&] {
     drawBasis(s, r);
     drawAxes(s);

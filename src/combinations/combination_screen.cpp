@@ -105,6 +105,7 @@ Module runCombinationScreen(AppState& s) {
     st.figuresFresh = false;
     switchMode(s, drawn);
   };
+  screen.input = [&s](InputTargets& t) { addCombinationViewWheel(s, t); };
   screen.leave = [&] { leaveCombination(s); };
   return runAnalysisFrame(s, screen);
 }

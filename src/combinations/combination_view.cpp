@@ -58,7 +58,7 @@ constexpr int toggleSplitX = 525;
 // Click bands (strict).
 constexpr int scrollBandTop = 5, scrollBandBottom = 220;
 constexpr int toggleBandTop = 223, toggleBandBottom = 244;
-constexpr int viewLeft = 410;
+constexpr int viewLeft = 410, viewRight = 640;
 
 int priceStepOf(const AppState& s) { return combinationPriceStep(s.combination, s.optionSlots[0]); }
 
@@ -236,6 +236,13 @@ void handleCombinationViewClick(AppState& s, const Click& click) {
   if (click.y > toggleBandTop && click.y < toggleBandBottom)
     s.combinationView.combinationView =
         click.x < toggleSplitX ? CombinationDisplay::table : CombinationDisplay::graph;
+}
+
+void addCombinationViewWheel(const AppState& s, InputTargets& t) {
+  if (s.combinationView.combinationView != CombinationDisplay::table) return;
+  // The click band (x > 410, scrollBandTop < y < scrollBandBottom) as a strict rectangle
+  // reaching past the window's right edge.
+  t.wheel.push_back({Rect{viewLeft, scrollBandTop, viewRight, scrollBandBottom}, 1});
 }
 
 void refreshCombinationToggle(AppState& s) {

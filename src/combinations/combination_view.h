@@ -3,6 +3,7 @@
 // of the net profit, with the toggle below that chooses between them.
 #pragma once
 
+#include "app/input_targets.h"
 #include "app/state.h"
 #include "engines/combination_breakevens.h"
 #include "ui/number_field.h"
@@ -33,6 +34,10 @@ CombinationBreakevens shownCombinationBreakevens(const CombinationRecord& c, con
 // A click with x > 410 on the combination screen: scrolls the table (5 < y < 220, table
 // shown) or chooses the table or the graph (223 < y < 244); other clicks do nothing.
 void handleCombinationViewClick(AppState& s, const Click& click);
+
+// The wheel over the table while it is shown: a notch scrolls it by a row as a click
+// there does, up bringing the higher rows in at the top. Never over the toggle.
+void addCombinationViewWheel(const AppState& s, InputTargets& t);
 
 // Run first by every refresh of the combination's figures: when the chosen view is not
 // the one drawn, draws the toggle, clears the area and draws the view.

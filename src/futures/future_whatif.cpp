@@ -18,8 +18,7 @@ namespace qv {
 namespace {
 
 // 21 lines from y 321 upwards, 14 pixels apart, in the results bar's columns.
-constexpr int tableLines = 21;
-constexpr int lowestLineY = 321, linePitch = 14;
+constexpr int tableLines = whatIfTableLines, lowestLineY = whatIfLowestLineY, linePitch = whatIfLinePitch;
 struct Column {
   int x, room;
 };
@@ -105,6 +104,7 @@ void runFutureWhatIf(AppState& s) {
   };
   view.pauseTicks = 0;
   view.buttonEdgesCount = true;
+  view.wheelArea = whatIfRowsArea(tableRight);
   runWhatIfView(s, view);
 }
 

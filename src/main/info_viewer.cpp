@@ -30,6 +30,21 @@ void drawLines(AppState& s) {
   for (int i = 0; i < visibleLines; ++i) c.text(40, bandTop + 16 * i, s.text(TextTable::info, s.infoTop + i));
 }
 
+// Where a click scrolls: the about panel with its own edges (x 20 ... 620, y 10 ... 230);
+// a click elsewhere ends the viewer.
+constexpr int panelLeft = 20, panelTop = 10, panelRight = 620, panelBottom = 230;
+
+bool inPanel(int x, int y) { return Rect{panelLeft, panelTop, panelRight, panelBottom}.containsInclusive(x, y); }
+
+// The wheel turns the text over the same panel: a left click reads on by a line, so a
+// notch down reads on and a notch up goes back. Outside the panel the wheel does nothing
+// (it never ends the viewer as a click there would).
+ScreenInput wheelInput() {
+  return ScreenInput{[](InputTargets& t) {
+    t.wheel.push_back({Rect{panelLeft - 1, panelTop - 1, panelRight + 1, panelBottom + 1}, -1});
+  }};
+}
+
 }  // namespace
 
 void showInfoText(AppState& s) {
@@ -46,16 +61,16 @@ void showInfoText(AppState& s) {
     c.filledBox(29, 19, 610, 221);
     drawText(c, 160, 208, s.text(Menu::viewerHint), FontId::font11, colour::darkRed, colour::white);
     drawLines(s);
+    ScreenInput input = wheelInput();
     for (;;) {
       p.setCursor(CursorShape::arrow);
-      const WaitResult r = readClick(s);
+      const WaitResult r = readClick(s, -1, &input);
       if (r == WaitResult::close) {
         quit = true;
         break;
       }
       if (r == WaitResult::repaint) break;
-      // The panel's own edges count as inside here.
-      if (s.mouseY > 230 || s.mouseY < 10 || s.mouseX < 20 || s.mouseX > 620) break;
+      if (!inPanel(s.mouseX, s.mouseY)) break;
       s.infoTop = static_cast<std::int16_t>(std::clamp(s.infoTop + s.clickDirection, 0, lastTop));
       drawLines(s);
     }

@@ -24,8 +24,7 @@ constexpr int priceMarkPitch = 64, valueMarkPitch = 53;
 
 // Table: 21 lines from y 321 upwards, 14 pixels apart; the columns under the results
 // line's heads.
-constexpr int tableLines = 21;
-constexpr int lowestLineY = 321, linePitch = 14;
+constexpr int tableLines = whatIfTableLines, lowestLineY = whatIfLowestLineY, linePitch = whatIfLinePitch;
 constexpr int priceX = 4, valueX = 68, netX = 140, deltaX = 218;
 // The band a table line may cover: left of the value axis labels.
 constexpr int tableBandLeft = 1, tableBandRight = 276;
@@ -155,6 +154,7 @@ void runWarrantWhatIfTable(AppState& s) {
     drawCurve(s, r);
   };
   view.scrollRows = [&](int direction) { tableTop = drawWarrantWhatIfRows(s, tableTop + direction); };
+  view.wheelArea = whatIfRowsArea(tableBandRight);
   runWhatIfView(s, view);
 }
 
