@@ -59,7 +59,7 @@ void showFigures(AppState& s, ScreenState& st) {
 }
 
 // The clicks the frame hands on: GO, RESTORE and the what-if GO, the view, the fields;
-// then every figure and the click pause.
+// then every figure, and the pause after a button's click.
 void onClick(AppState& s, ScreenState& st, const Click& click) {
   const int x = click.x, y = click.y;
   const auto hit = [&](const ButtonRect& b) { return b.face.containsStrict(x, y); };
@@ -76,7 +76,8 @@ void onClick(AppState& s, ScreenState& st, const Click& click) {
   // graph show the values against the new one, as the printout and clipboard do.
   if (s.combination.valued && !(s.combination.costBasis == basisBefore)) drawCombinationView(s);
   st.figuresFresh = true;
-  s.platform.pause(s.clickPause);
+  // The pause paces a held button; each notch of the wheel is an event of its own.
+  if (!s.clickByWheel) s.platform.pause(s.clickPause);
 }
 
 }  // namespace

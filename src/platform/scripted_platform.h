@@ -105,6 +105,8 @@ class ScriptedPlatform final : public Platform {
   bool inputEnabled() const { return inputEnabled_; }
   CursorShape cursor() const { return cursor_; }
   int waits() const { return waits_; }
+  // The ticks the program asked to pause, added up (pauses take no time here).
+  long long pausedTicks() const { return pausedTicks_; }
 
   // Platform
   Canvas& canvas() override { return canvas_; }
@@ -120,7 +122,7 @@ class ScriptedPlatform final : public Platform {
   int mouseButtons() override { return buttons_; }
   int wheelNotches() override { return notches_; }
   KeyPress lastKey() override { return key_; }
-  void pause(int) override {}
+  void pause(int ticks) override { pausedTicks_ += ticks; }
   void setCursor(CursorShape shape) override { cursor_ = shape; }
   void setInputEnabled(bool enabled) override { inputEnabled_ = enabled; }
   int alert(AlertIcon icon, const std::string& message, int defaultButton,
@@ -168,6 +170,7 @@ class ScriptedPlatform final : public Platform {
   bool failPrintStart_ = false;
   CursorShape cursor_ = CursorShape::arrow;
   int waits_ = 0;
+  long long pausedTicks_ = 0;
   std::vector<SeenAlert> alerts_;
   std::vector<PrintedPage> pages_;
   std::vector<QImage> clipboard_;

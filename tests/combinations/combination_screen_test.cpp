@@ -132,6 +132,27 @@ TEST_F(WorkedExample, RepaintKeepsTheFigures) {
   EXPECT_EQ(textAt(353, 312), "Final");
 }
 
+// A notch over the table scrolls it a row as a click does, without the pause that paces
+// a held button: a quick turn of the wheel is never held back.
+TEST_F(WorkedExample, WheelScrollsTheTableWithoutThePause) {
+  EXPECT_FALSE(run());
+  const int first = s->combinationView.firstTableRow;
+  ScriptedEvent turn(EventKind::wheel, 500, 100);
+  turn.notches = 3;
+  platform.queueEvent(turn);
+  const long long before = platform.pausedTicks();
+  EXPECT_FALSE(run());
+  EXPECT_EQ(s->combinationView.firstTableRow, first + 3);
+  EXPECT_EQ(textAt(413, 20), "1090.0");
+  const long long wheelTicks = platform.pausedTicks() - before;
+  // The same run with a right click on the table instead: only the click's pauses differ.
+  click(500, 100, button::right);
+  const long long between = platform.pausedTicks();
+  EXPECT_FALSE(run());
+  EXPECT_EQ(s->combinationView.firstTableRow, first + 2);
+  EXPECT_EQ(platform.pausedTicks() - between - wheelTicks, 2 * s->clickPause);
+}
+
 // Leaving by a tab after the Final valuation: the option slot holds its actual table
 // again, the current slots are the ones the analysis screens used last, and the window
 // is back to 640 x 421.

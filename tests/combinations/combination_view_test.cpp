@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/catalogue.h"
+#include "app/read_click.h"
 #include "combination_view_fixture.h"
 
 namespace qv::test {
@@ -60,6 +61,45 @@ TEST_F(CombinationView, PlacementAndScrollingLimits) {
   EXPECT_EQ(s->combinationView.firstTableRow, 1);
   EXPECT_EQ(textAt(413, 202), "1.0");
   EXPECT_EQ(textAt(413, 20), "14.0");
+}
+
+// The wheel reaches the table exactly where and while a click scrolls it: a notch over
+// the table's band comes back from readClick as the click it stands for, and anywhere
+// else (the band's edges, the toggle, the graph) it is no click at all, so the next
+// real click is what the screen gets.
+TEST_F(CombinationView, WheelTurnsTheTableOnlyWhileItIsShown) {
+  constexpr CombinationDisplay table = CombinationDisplay::table, graph = CombinationDisplay::graph;
+  struct Case {
+    CombinationDisplay display;
+    int x, y, notches;
+    bool scrolls;
+  };
+  const Case cases[] = {
+      {table, 500, 100, 1, true},   {table, 500, 100, -1, true},  {table, 411, 6, 1, true},
+      {table, 639, 219, -1, true},  {table, 410, 100, 1, false},  {table, 500, 5, 1, false},
+      {table, 500, 220, 1, false},  {table, 470, 235, 1, false},  {table, 580, 235, -1, false},
+      {graph, 500, 100, 1, false},  {graph, 500, 100, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.display == table ? "table " : "graph ") << c.x << "," << c.y
+                                    << " notches " << c.notches);
+    s->combinationView.combinationView = c.display;
+    ScreenInput input{[this](InputTargets& t) { addCombinationViewWheel(*s, t); }};
+    ScriptedEvent turn(EventKind::wheel, c.x, c.y);
+    turn.notches = c.notches;
+    platform.queueEvent(turn);
+    queueClick(platform, {5, 300});
+    ASSERT_EQ(readClick(*s, -1, &input), WaitResult::click);
+    if (c.scrolls) {
+      EXPECT_EQ(std::pair(int{s->mouseX}, int{s->mouseY}), std::pair(c.x, c.y));
+      // A notch up scrolls as a left click: the higher rows come in at the top.
+      EXPECT_EQ(s->clickDirection, c.notches > 0 ? 1 : -1);
+      EXPECT_TRUE(s->clickByWheel);
+      ASSERT_EQ(readClick(*s, -1, &input), WaitResult::click);
+    }
+    EXPECT_EQ(std::pair(int{s->mouseX}, int{s->mouseY}), std::pair(5, 300));
+    EXPECT_FALSE(s->clickByWheel);
+  }
 }
 
 TEST_F(CombinationView, GridsShorterThanTheTableOrNeverValued) {
