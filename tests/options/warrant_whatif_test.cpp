@@ -261,6 +261,24 @@ TEST_F(WarrantWhatIf, ButtonBordersScroll) {
   EXPECT_EQ(textAt(4, 321), "930.0");
 }
 
+// The wheel turns the rows without the pause the view keeps after a click: a quick turn
+// of several notches scrolls at once, one row a notch.
+TEST_F(WarrantWhatIf, WheelScrollsWithoutThePause) {
+  workedCall();
+  valueActual();
+  ScriptedEvent turn(EventKind::wheel, 100, 200);
+  turn.notches = 4;
+  platform.queueEvent(turn);
+  EXPECT_FALSE(run());
+  EXPECT_EQ(textAt(4, 321), "940.0");
+  EXPECT_EQ(platform.pausedTicks(), 0);
+  // Opened again (from 900) a click pauses as before.
+  click(elsewhere, button::right);
+  EXPECT_FALSE(run());
+  EXPECT_EQ(textAt(4, 321), "890.0");
+  EXPECT_EQ(platform.pausedTicks(), s->clickPause);
+}
+
 TEST_F(WarrantWhatIf, TextsStayInsideTheViewInEveryLanguage) {
   for (int language = 1; language <= 3; ++language) {
     for (std::uint8_t given : {0, 1}) {
