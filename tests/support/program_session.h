@@ -65,9 +65,12 @@ class Session {
     bool ending = false;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
+      if (!ending && clock.elapsed() > deadlineMs) expired_ = true;
       if (QWidget* modal = QApplication::activeModalWidget()) {
-        // Only the quit question comes up here: answer Yes, its first button.
-        if (auto* box = qobject_cast<QMessageBox*>(modal); box && ending) {
+        // The quit question at the end: answer Yes, its first button. A message a step
+        // did not expect is answered the same way once the deadline has passed, so that
+        // a failing run ends rather than waits on it.
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box && (ending || expired_)) {
           QList<QAbstractButton*> buttons = box->buttons();
           std::sort(buttons.begin(), buttons.end(),
                     [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
@@ -76,7 +79,6 @@ class Session {
         return;
       }
       if (ending) return;
-      if (clock.elapsed() > deadlineMs) expired_ = true;
       if (next == steps_.size() || expired_) {
         ending = true;
         QCloseEvent close;
