@@ -166,7 +166,7 @@ void addDateTargets(AppState& s, InputTargets& t) {
     t.wheel.push_back({whole, 1});
     TypedField f;
     f.hit = whole;
-    f.box = {st.left, stepperTop, st.left + stepperWidth, labelLineY};
+    f.box = {st.left + 1, stepperTop + 1, st.left + stepperWidth - 1, labelLineY - 1};  // inside the borders
     const auto [lower, upper] = typedLimits(st.field, read);
     f.lower = lower;
     f.upper = upper;

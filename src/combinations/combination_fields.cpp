@@ -252,6 +252,7 @@ void addCombinationFieldTargets(AppState& s, InputTargets& t) {
     f.lower = row.field.lower;
     f.upper = row.change == ComboChange::weeks ? std::max<int>(s.combination.maxWhatIfWeeks, 0) : row.field.upper;
     f.store = [&s, &row](double v) {
+      const double basisBefore = s.combination.costBasis;
       std::visit(
           [&](auto* value) {
             using Held = std::remove_pointer_t<decltype(value)>;
@@ -261,8 +262,10 @@ void addCombinationFieldTargets(AppState& s, InputTargets& t) {
               *value = saturateCast<Held>(std::round(v));
           },
           row.member(s.combination));
-      // The net column and the graph stand against the cost basis the change moved.
-      s.redrawLabels = true;
+      // The net column and the graph stand against the cost basis: where the change moved
+      // it, the view is drawn anew at the next wait, as after a click.
+      refreshCombinationCashFigures(s);
+      if (s.combination.valued && !(s.combination.costBasis == basisBefore)) s.redrawLabels = true;
     };
     t.fields.push_back(std::move(f));
   }

@@ -70,7 +70,8 @@ std::span<const ComboFieldRow> combinationFieldTable();
 // FIXED / VARIABLE cells), the typed fields in reading order: the left half line by line,
 // each line from left to right, then the what-if panel. A value typed is stored as a
 // click would leave it (rounded, the weeks within the last refresh's largest shortening)
-// and the view is drawn anew at the next wait, against the cost basis it moved.
+// and, where it moved the cost basis of a valued combination, the view is drawn anew
+// at the next wait (s.redrawLabels).
 void addCombinationFieldTargets(AppState& s, InputTargets& t);
 
 // The white fields with their black frames of one block (and, for ComboBlock::position,

@@ -100,10 +100,8 @@ TEST_F(CombinationScreenTest, TypedValuesKeepTheClicksLimitsAndDecimals) {
     EXPECT_EQ(f->lower, c.lower) << c.note;
     EXPECT_EQ(f->upper, c.upper) << c.note;
     EXPECT_EQ(f->decimals, c.decimals) << c.note;
-    s->redrawLabels = false;
     f->store(c.typed);
     EXPECT_EQ(c.read(s->combination), c.held) << c.note;
-    EXPECT_TRUE(s->redrawLabels) << c.note << ": the view is drawn against the new cost basis";
   }
 }
 
