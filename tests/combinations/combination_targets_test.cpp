@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "combination_screen_fixture.h"
+#include "combinations/combination_actions.h"
 
 namespace qv::test {
 namespace {
@@ -66,7 +67,6 @@ TEST_F(CombinationScreenTest, TypedFieldsAreTheRowsTakingClicksInReadingOrder) {
 TEST_F(CombinationScreenTest, TypedValuesKeepTheClicksLimitsAndDecimals) {
   s->finalOrActual = Valuation::actual;
   s->combination.positionInUse.fill(true);
-  s->combination.maxWhatIfWeeks = 26;
   const struct {
     const char* note;
     int x, y;  // a point of the field
@@ -89,8 +89,6 @@ TEST_F(CombinationScreenTest, TypedValuesKeepTheClicksLimitsAndDecimals) {
        [](const CombinationRecord& c) { return c.accountRatePercent; }, 4.5},
       {"what-if rate", 550, 320, -30, 30, 1, -2.5, [](const CombinationRecord& c) { return c.whatIfRateChange; },
        -2.5},
-      {"what-if weeks up to the last refresh's largest", 550, 345, 0, 26, 0, 26,
-       [](const CombinationRecord& c) { return double(c.whatIfWeeks); }, 26},
   };
   for (const auto& c : cases) {
     InputTargets t;
@@ -103,6 +101,24 @@ TEST_F(CombinationScreenTest, TypedValuesKeepTheClicksLimitsAndDecimals) {
     f->store(c.typed);
     EXPECT_EQ(c.read(s->combination), c.held) << c.note;
   }
+}
+
+// The what-if weeks go up to the longest shortening the held positions allow: 26 weeks
+// for ten of the six-month call (the worked example's what-if).
+TEST_F(CombinationScreenTest, TypedWeeksGoUpToTheLongestShortening) {
+  valueOption(0);
+  s->finalOrActual = Valuation::actual;
+  s->combination.optionCount[0] = 10;
+  s->combination.positionInUse = {true, false, false, false, false, false, false};
+  refreshCombinationCashFigures(*s);
+  InputTargets t;
+  addCombinationFieldTargets(*s, t);
+  const TypedField* weeks = fieldAt(t, 550, 345);
+  ASSERT_NE(weeks, nullptr);
+  EXPECT_EQ(weeks->lower, 0);
+  EXPECT_EQ(weeks->upper, 26);
+  weeks->store(26);
+  EXPECT_EQ(s->combination.whatIfWeeks, 26);
 }
 
 // Typed over the rate column at x = 200 the value goes to the rate alone; the VARIABLE
