@@ -102,12 +102,14 @@ Module runCombinationScreen(AppState& s) {
     onClick(s, st, click);
     return stay;
   };
-  screen.input = [&s](InputTargets& t) { addCombinationFieldTargets(s, t); };
+  screen.input = [&s](InputTargets& t) {
+    addCombinationFieldTargets(s, t);
+    addCombinationViewWheel(s, t);
+  };
   screen.modeSwitched = [&] {
     st.figuresFresh = false;
     switchMode(s, drawn);
   };
-  screen.input = [&s](InputTargets& t) { addCombinationViewWheel(s, t); };
   screen.leave = [&] { leaveCombination(s); };
   return runAnalysisFrame(s, screen);
 }
