@@ -62,7 +62,8 @@ TEST(TypedText, TakesDigitsOneSeparatorAndALeadingMinus) {
   const std::vector<std::string> fifteenNines(15, "9");
   const TypedCase cases[] = {
       {false, {"1", "2", ".", "5"}, "12.5", 12.5},
-      {false, {"1", ",", "5"}, "15", 15},            // no comma on a point desktop
+      {false, {"7", ",", "5"}, "7,5", std::nullopt},  // a comma on a point desktop: no number
+      {false, {"1", ",", "2", ".", "5"}, "1,2.5", std::nullopt},  // nor as thousands
       {true, {"1", ",", "5"}, "1,5", 1.5},
       {true, {"1", ".", "5"}, "1.5", 1.5},           // the program's own point is taken too
       {true, {"1", ",", ".", ",", "5"}, "1,5", 1.5},  // one separator only
