@@ -182,7 +182,7 @@ Module runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
     }
     // The click as it stands now: a dialog of the control column may have read clicks of
     // its own since, and the last of them is what the screen gets.
-    const Click click{s.mouseX, s.mouseY, s.clickDirection, s.stepSize};
+    const Click click{s.mouseX, s.mouseY, s.clickDirection, s.stepSize, input.wheeled};
     if (screen.onClick)
       if (const NextModule to = screen.onClick(click); to && *to != screen.module) {
         next = *to;

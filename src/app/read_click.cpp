@@ -27,7 +27,6 @@ bool wheelClick(AppState& s, ScreenInput& input, int notches) {
     s.mouseY = static_cast<std::int16_t>(at.y);
     s.mouseButtons = static_cast<std::int16_t>(direction > 0 ? button::left : button::right);
     s.clickDirection = static_cast<std::int16_t>(direction);
-    s.clickByWheel = true;
     input.notchesLeft = notches > 0 ? notches - 1 : notches + 1;
     input.wheeled = true;
     return true;
@@ -116,7 +115,6 @@ WaitResult readClick(AppState& s, int pauseTicks, ScreenInput* input) {
     s.mouseButtons = static_cast<std::int16_t>(buttons);
     p.pause(pauseTicks < 0 ? s.clickPause : pauseTicks);
     s.clickDirection = buttons == button::right ? -1 : 1;
-    s.clickByWheel = false;
     return WaitResult::click;
   }
 }

@@ -21,7 +21,6 @@ enum class WaitResult : std::uint8_t { click, close, repaint, typed };
 // With the loop's input, a notch of the wheel over one of its zones comes as a click
 // there (no pause), a key over one of its fields opens the field's edit, and Tab the
 // next field's; a stored value returns `typed`. Without one, wheel and keys are ignored.
-// clickByWheel tells a screen that pauses after its clicks which ones came from the wheel.
 WaitResult readClick(AppState& s, int pauseTicks = -1, ScreenInput* input = nullptr);
 
 // Repaint answer of the screens: blocks input, restores the image at (0, 0), allows

@@ -44,7 +44,6 @@ struct AppState {
   bool redrawLabels = false;
   std::uint8_t clickPause = 3;
   std::int16_t mouseX = 0, mouseY = 0, mouseButtons = 0, clickDirection = 0;
-  bool clickByWheel = false;  // the last click readClick returned was a notch of the wheel
   std::int16_t todayDay = 0, todayMonth = 0, todayYear = 0;
   double todayDayNumber = 0;
   std::int16_t screenWidth = 0, screenHeight = 0;

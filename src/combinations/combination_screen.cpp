@@ -77,7 +77,7 @@ void onClick(AppState& s, ScreenState& st, const Click& click) {
   if (s.combination.valued && !(s.combination.costBasis == basisBefore)) drawCombinationView(s);
   st.figuresFresh = true;
   // The pause paces a held button; each notch of the wheel is an event of its own.
-  if (!s.clickByWheel) s.platform.pause(s.clickPause);
+  if (!click.wheeled) s.platform.pause(s.clickPause);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ struct Click {
   int y = 0;
   int direction = 1;    // +1 or -1
   double stepSize = 1;  // the STEP selector's value
+  bool wheeled = false;  // a notch of the wheel, not a button
 };
 
 // The outcome of a click for one field: outside its band, in the band but in no zone,

@@ -94,11 +94,11 @@ TEST_F(CombinationView, WheelTurnsTheTableOnlyWhileItIsShown) {
       EXPECT_EQ(std::pair(int{s->mouseX}, int{s->mouseY}), std::pair(c.x, c.y));
       // A notch up scrolls as a left click: the higher rows come in at the top.
       EXPECT_EQ(s->clickDirection, c.notches > 0 ? 1 : -1);
-      EXPECT_TRUE(s->clickByWheel);
+      EXPECT_TRUE(input.wheeled);
       ASSERT_EQ(readClick(*s, -1, &input), WaitResult::click);
     }
     EXPECT_EQ(std::pair(int{s->mouseX}, int{s->mouseY}), std::pair(5, 300));
-    EXPECT_FALSE(s->clickByWheel);
+    EXPECT_FALSE(input.wheeled);
   }
 }
 
