@@ -11,6 +11,7 @@
 namespace qv::replay {
 
 enum class Op {
+  setting,
   today, screen, click, press, move, release, repaint, close, answer, choose, print,
   printfont, freespace, decimalPoint, clipboard, snapshot, texts, expectText, expectPixel, expectAlert,
   expectClipboard, expectPrint,
@@ -22,7 +23,8 @@ struct Command {
   int x = 0, y = 0;
   int buttons = 0;
   long long number = 0;
-  std::string text;       // path, text or face
+  std::string text;       // path, text or face; a setting's value
+  std::string key;        // a setting's key
   bool cancel = false;    // choose / print / printfont cancel
   DateTime when;          // today
   bool applied = false;   // used up before the program started
