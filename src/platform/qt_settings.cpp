@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QVariant>
 
 #include "platform/qt_platform.h"
 #include "platform/qt_settings.h"
@@ -27,19 +26,16 @@ QString startFolder(const QString& remembered) {
 
 std::string QtPlatform::setting(const std::string& key) {
   const QSettings settings(settingsFilePath(), QSettings::IniFormat);
-  const QVariant value = settings.value(QString::fromStdString(key));
-  // A file edited by hand can hold a list ("a, b") or another type under the key; only
-  // text is a value the program wrote.
-  if (value.typeId() != QMetaType::QString) return {};
-  return value.toString().toStdString();
+  // A list ("a, b", from a hand-edited file) gives "", as a missing key does.
+  return settings.value(QString::fromStdString(key)).toString().toStdString();
 }
 
 void QtPlatform::setSetting(const std::string& key, const std::string& value) {
+  // The file is written as this QSettings goes, at the end of the call (aside, then
+  // renamed over the old one), so a later crash keeps the value; where the file cannot be
+  // written the value is not kept, and nothing else happens.
   QSettings settings(settingsFilePath(), QSettings::IniFormat);
   settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
-  // Written now (QSettings writes aside and renames), so a later crash keeps it; a
-  // folder or file that cannot be written leaves the value unkept, as promised.
-  settings.sync();
 }
 
 }  // namespace qv
