@@ -134,6 +134,9 @@ enum class General : std::uint8_t {
   cannotWrite = 71,
   clipboardFailed = 72,
   printerFailed = 73,
+  // A typed value beyond the field's limits (^1 and ^2 stand for them), and one without a digit.
+  typedOutOfLimits = 74,
+  typedNoNumber = 75,
 };
 
 enum class Warrant : std::uint8_t {

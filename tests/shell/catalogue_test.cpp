@@ -35,7 +35,7 @@ TEST(Catalogue, TablesHaveTheirSizesAndStartEmpty) {
     TextTable table;
     int size;
   } rows[] = {{TextTable::info, 111},   {TextTable::date, 14},    {TextTable::menu, 17},
-              {TextTable::name, 8},     {TextTable::general, 74}, {TextTable::warrant, 34},
+              {TextTable::name, 8},     {TextTable::general, 76}, {TextTable::warrant, 34},
               {TextTable::bond, 15},    {TextTable::future, 16},  {TextTable::combination, 31}};
   Catalogue c;
   for (const auto& row : rows) {
@@ -72,7 +72,7 @@ TEST(Catalogue, EachLanguageDefinesExactlyItsEntries) {
     EXPECT_EQ(definedIndices(language, TextTable::menu),
               (std::set<int>{0, 6, 7, 8, 9, 10, 11, 16}));
     EXPECT_EQ(definedIndices(language, TextTable::name), range(1, 7));
-    EXPECT_EQ(definedIndices(language, TextTable::general), range(0, 73));
+    EXPECT_EQ(definedIndices(language, TextTable::general), range(0, 75));
     // Only English has a text for the warrant screen's yield label.
     EXPECT_EQ(definedIndices(language, TextTable::warrant),
               language == 1 ? range(1, 33) : range(1, 33, {11}));

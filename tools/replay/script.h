@@ -14,7 +14,7 @@ enum class Op {
   setting,
   today, screen, click, press, move, release, repaint, close, answer, choose, print,
   printfont, freespace, decimalPoint, clipboard, snapshot, texts, expectText, expectPixel, expectAlert,
-  expectClipboard, expectPrint,
+  expectClipboard, expectPrint, wheel, type, key,
 };
 
 struct Command {
@@ -22,9 +22,10 @@ struct Command {
   Op op = Op::click;
   int x = 0, y = 0;
   int buttons = 0;
-  long long number = 0;
+  long long number = 0;   // also the wheel's notches
+  KeyName key = KeyName::other;  // key
   std::string text;       // path, text or face; a setting's value
-  std::string key;        // a setting's key
+  std::string settingKey; // setting
   bool cancel = false;    // choose / print / printfont cancel
   DateTime when;          // today
   bool applied = false;   // used up before the program started

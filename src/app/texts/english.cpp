@@ -119,6 +119,8 @@ constexpr CatalogueEntry kEnglish[] = {
     {general, 71, "File cannot be written !"},
     {general, 72, "Clipboard cannot be opened !"},
     {general, 73, "Printer cannot be started !"},
+    {general, 74, "The value must lie between ^1 and ^2 !"},
+    {general, 75, "Please type a number !"},
 
     // Warrant screens and printout.
     {warrant, 1, "Input value for warrant analysis:"},

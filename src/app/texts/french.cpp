@@ -119,6 +119,8 @@ constexpr CatalogueEntry kFrench[] = {
     {general, 71, "Impossible d'écrire ce fichier"},
     {general, 72, "Impossible d'ouvrir la mémoire-tampon"},
     {general, 73, "Impossible de lancer l'impression"},
+    {general, 74, "La valeur doit être comprise entre ^1 et ^2"},
+    {general, 75, "Veuillez taper un nombre"},
 
     // Warrant screens and printout.
     {warrant, 1, "Valeur d'entrée pour l'analyse de b.d.souscription:"},

@@ -119,6 +119,8 @@ constexpr CatalogueEntry kGerman[] = {
     {general, 71, "Datei kann nicht geschrieben werden !"},
     {general, 72, "Clipboard kann nicht geöffnet werden !"},
     {general, 73, "Drucker kann nicht gestartet werden !"},
+    {general, 74, "Der Wert muss zwischen ^1 und ^2 liegen !"},
+    {general, 75, "Bitte eine Zahl eingeben !"},
 
     // Warrant screens and printout.
     {warrant, 1, "Eingabewerte zur Optionsscheinanalyse:"},
