@@ -11,7 +11,7 @@ namespace {
 // Entries per table, in the order of TextTable.
 constexpr std::array<int, 9> kTableSizes = {
     111,  // info
-    14,   // date
+    15,   // date
     17,   // menu
     8,    // name
     76,   // general (71..75 beyond the classic table: file, clipboard and printer failures, typed values)

@@ -39,6 +39,8 @@ enum class Date : std::uint8_t {
   timeLabel = 11,
   hours = 12,
   minutes = 13,
+  // A typed day, month or year that makes a date the calendar does not have (^1: the date).
+  noSuchDate = 14,
 };
 
 enum class Menu : std::uint8_t {

@@ -50,6 +50,9 @@ struct ScreenInput {
   int pendingField = -1;  // a field whose edit opens at the next wait (after Tab)
   // Notches of one wheel event not yet handed out: each wait hands out one more click.
   int notchesLeft = 0;
+  // Whether the click readClick returned last came from a notch; clickDirection then is
+  // the zone's direction for the notch (+1 for a notch up over a zone with up = 1).
+  bool wheeled = false;
 };
 
 

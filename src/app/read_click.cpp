@@ -28,6 +28,7 @@ bool wheelClick(AppState& s, ScreenInput& input, int notches) {
     s.mouseButtons = static_cast<std::int16_t>(direction > 0 ? button::left : button::right);
     s.clickDirection = static_cast<std::int16_t>(direction);
     input.notchesLeft = notches > 0 ? notches - 1 : notches + 1;
+    input.wheeled = true;
     return true;
   }
   return false;
@@ -86,6 +87,7 @@ std::optional<WaitResult> keyInput(AppState& s, ScreenInput& input) {
 WaitResult readClick(AppState& s, int pauseTicks, ScreenInput* input) {
   Platform& p = s.platform;
   if (input && !input->targets) input = nullptr;
+  if (input) input->wheeled = false;
   if (input && input->pendingField >= 0) {
     const int index = input->pendingField;
     input->pendingField = -1;

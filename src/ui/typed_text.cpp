@@ -18,8 +18,15 @@ bool TypedText::add(const std::string& key) {
     text_ += key;
     return true;
   }
+  if (key == "," && !comma_) {
+    // A comma where the desktop writes decimals with a point may be meant as a thousands
+    // separator or a decimal comma: kept, so that Enter refuses the text with a message
+    // instead of reading "7,5" as 75.
+    text_ += key;
+    return true;
+  }
   if (isSeparator(key)) {
-    if (text_.find_first_of(".,") != std::string::npos) return false;
+    if (text_.find_first_of(comma_ ? ".," : ".") != std::string::npos) return false;
     text_ += key;  // kept as typed, so the edit box shows what the user typed
     return true;
   }
@@ -36,6 +43,7 @@ void TypedText::erase() {
 
 std::optional<double> TypedText::value() const {
   if (text_.find_first_of("0123456789") == std::string::npos) return std::nullopt;
+  if (!comma_ && text_.find(',') != std::string::npos) return std::nullopt;
   std::string number = text_;
   if (const auto comma = number.find(','); comma != std::string::npos) number[comma] = '.';
   if (number.back() == '.') number.pop_back();  // "12." reads as 12

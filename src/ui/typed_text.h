@@ -16,14 +16,16 @@ class TypedText {
   // A key that may start an edit: a digit, a decimal separator or a minus.
   bool opens(const std::string& key) const;
   // Appends the key's character where it fits: digits; one decimal separator; a minus
-  // only first. Returns false for a character refused.
+  // only first; on a point desktop a comma too, which makes the text no number. Returns
+  // false for a character refused.
   bool add(const std::string& key);
   // Removes the last character.
   void erase();
 
   const std::string& text() const { return text_; }
   bool empty() const { return text_.empty(); }
-  // The number the text reads as; nullopt for text without a digit ("-", ".", "").
+  // The number the text reads as; nullopt for text without a digit ("-", ".", "") and
+  // for a comma on a point desktop.
   std::optional<double> value() const;
 
   // The longest text taken: room for any figure a field shows.

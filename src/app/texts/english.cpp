@@ -25,6 +25,7 @@ constexpr CatalogueEntry kEnglish[] = {
     {date, 11, "Time :"},
     {date, 12, " Hours"},
     {date, 13, "Minutes"},
+    {date, 14, "The date ^1 does not exist !"},
 
     // Main menu, about panel and the viewer's hint.
     {menu, 0, "Quorvane"},

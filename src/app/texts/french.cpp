@@ -25,6 +25,7 @@ constexpr CatalogueEntry kFrench[] = {
     {date, 11, "Heure  :"},
     {date, 12, " Heures"},
     {date, 13, "Minutes"},
+    {date, 14, "La date ^1 n'existe pas !"},
 
     // Main menu, about panel and the viewer's hint.
     {menu, 0, "Quorvane"},

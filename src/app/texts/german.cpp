@@ -25,6 +25,7 @@ constexpr CatalogueEntry kGerman[] = {
     {date, 11, "Uhrzeit :"},
     {date, 12, "Stunden"},
     {date, 13, "Minuten"},
+    {date, 14, "Das Datum ^1 gibt es nicht !"},
 
     // Main menu, about panel and the viewer's hint.
     {menu, 0, "Quorvane"},
