@@ -96,8 +96,9 @@ class ColourIndex {
 };
 
 // The w x h pixels from (left, top) as indexes into their colours; a null image when they
-// hold more than 256. A pixel that repeats the one two to its left (plain areas and the
-// checkerboard) takes that one's index without a lookup.
+// hold more than 256. Most of a screen is plain areas and the checkerboard, where pixels
+// repeat those four, or two, to their left: they take those pixels' indexes without a
+// lookup, four at a time where they can.
 QImage indexedCopy(const QImage& from, int left, int top, int w, int h) {
   QImage to(w, h, QImage::Format_Indexed8);
   if (to.isNull()) return to;
@@ -105,14 +106,20 @@ QImage indexedCopy(const QImage& from, int left, int top, int w, int h) {
   for (int y = 0; y < h; ++y) {
     const QRgb* src = reinterpret_cast<const QRgb*>(from.constScanLine(top + y)) + left;
     uchar* dst = to.scanLine(y);
-    for (int x = 0; x < w; ++x) {
-      if (x >= 2 && src[x] == src[x - 2]) {
-        dst[x] = dst[x - 2];
+    for (int x = 0; x < w;) {
+      if (x >= 4 && x + 4 <= w && std::memcmp(src + x, src + x - 4, 4 * sizeof(QRgb)) == 0) {
+        std::memcpy(dst + x, dst + x - 4, 4);
+        x += 4;
         continue;
       }
-      const int i = index.indexOf(src[x]);
-      if (i < 0) return {};
-      dst[x] = static_cast<uchar>(i);
+      if (x >= 2 && src[x] == src[x - 2]) {
+        dst[x] = dst[x - 2];
+      } else {
+        const int i = index.indexOf(src[x]);
+        if (i < 0) return {};
+        dst[x] = static_cast<uchar>(i);
+      }
+      ++x;
     }
   }
   to.setColorTable(index.colours());
