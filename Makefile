@@ -16,6 +16,8 @@ APT_PACKAGES += libfontconfig-dev
 # bench/startup_timing.py runs the program under its own D-Bus session bus, as a desktop
 # session does (without one, Qt's accessibility bridge forks to start dbus-launch).
 APT_PACKAGES += dbus-daemon
+# The real window's wheel and keyboard test sends X events to it with xdotool.
+APT_PACKAGES += xdotool
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD := build
 SANBUILD := build-san

@@ -101,10 +101,12 @@ Module runAnalysisFrame(AppState& s, const AnalysisScreen& screen) {
   const auto settle = [&] {
     if (screen.settle) screen.settle();
   };
+  ScreenInput input{screen.input};
   for (;;) {
     p.setCursor(CursorShape::arrow);
     if (screen.showResults) screen.showResults();
-    const WaitResult r = readClick(s);
+    const WaitResult r = readClick(s, -1, &input);
+    if (r == WaitResult::typed) continue;
     if (r == WaitResult::close) {
       confirmQuit(s, s.moduleScreen);
       continue;

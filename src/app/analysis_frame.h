@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "app/input_targets.h"
 #include "app/print_frame.h"
 #include "app/security_format.h"
 #include "app/state.h"
@@ -51,6 +52,10 @@ struct AnalysisScreen {
   // Runs when the control column changed finalOrActual (the combination screen's
   // Final/Actual switch); the frame then goes back to waiting without onClick.
   std::function<void()> modeSwitched;
+  // The screen's wheel zones and typed fields as they stand; nullptr where it offers none.
+  // A typed value comes back to the loop as a click that changed a field would, so
+  // showResults shows it.
+  InputSource input;
   // Runs once when the screen is left (RETURN or a tab), after settle and before the
   // saved image is released and the window shrinks back; not before PRINT.
   std::function<void()> leave;

@@ -11,10 +11,10 @@ namespace {
 // Entries per table, in the order of TextTable.
 constexpr std::array<int, 9> kTableSizes = {
     111,  // info
-    14,   // date
+    15,   // date
     17,   // menu
     8,    // name
-    74,   // general (71..73 beyond the classic table: file, clipboard and printer failures)
+    76,   // general (71..75 beyond the classic table: file, clipboard and printer failures, typed values)
     34,   // warrant
     15,   // bond
     16,   // future

@@ -39,6 +39,8 @@ enum class Date : std::uint8_t {
   timeLabel = 11,
   hours = 12,
   minutes = 13,
+  // A typed day, month or year that makes a date the calendar does not have (^1: the date).
+  noSuchDate = 14,
 };
 
 enum class Menu : std::uint8_t {
@@ -134,6 +136,9 @@ enum class General : std::uint8_t {
   cannotWrite = 71,
   clipboardFailed = 72,
   printerFailed = 73,
+  // A typed value beyond the field's limits (^1 and ^2 stand for them), and one without a digit.
+  typedOutOfLimits = 74,
+  typedNoNumber = 75,
 };
 
 enum class Warrant : std::uint8_t {

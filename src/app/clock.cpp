@@ -14,16 +14,16 @@ std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
   return era * 146097 + doe - 719468;
 }
 
+}  // namespace
+
 int daysInMonth(int month, int year) {
   static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) return 29;
   return days[month - 1];
 }
 
-}  // namespace
-
 bool isValidDate(int day, int month, int year) {
-  return year >= 1980 && year <= 2099 && month >= 1 && month <= 12 && day >= 1 &&
+  return year >= clockFirstYear && year <= clockLastYear && month >= 1 && month <= 12 && day >= 1 &&
          day <= daysInMonth(month, year);
 }
 

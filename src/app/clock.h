@@ -27,5 +27,9 @@ class ProgramClock {
 std::int64_t toSeconds(const DateTime& t);
 DateTime fromSeconds(std::int64_t seconds);
 bool isValidDate(int day, int month, int year);
+// The days of a month (1 ... 12) of a Gregorian year.
+int daysInMonth(int month, int year);
+// The years the clock can be set to.
+inline constexpr int clockFirstYear = 1980, clockLastYear = 2099;
 
 }  // namespace qv

@@ -1,7 +1,11 @@
 #include "app/date_dialog.h"
 
+#include <cmath>
 #include <cstdio>
+#include <string>
+#include <utility>
 
+#include "app/clock.h"
 #include "app/read_click.h"
 #include "ui/draw.h"
 
@@ -106,6 +110,71 @@ bool stepperChange(int x, int y, Field& field, int& delta) {
   return false;
 }
 
+// The stepper whose whole box (strict) holds (x, y): where a notch of the wheel or a
+// typed value goes, whichever half the pointer is on.
+bool stepperUnder(int x, int y, Field& field) {
+  if (!inside(y, stepperTop, stepperBottom)) return false;
+  for (const Stepper& st : steppers)
+    if (inside(x, st.left, st.left + stepperWidth)) {
+      field = st.field;
+      return true;
+    }
+  return false;
+}
+
+int& part(DateTime& t, Field field) {
+  switch (field) {
+    case Field::day: return t.day;
+    case Field::month: return t.month;
+    case Field::year: return t.year;
+    case Field::hour: return t.hour;
+    case Field::minute: break;
+  }
+  return t.minute;
+}
+
+// The values a stepper takes typed, with the date read: the day up to the last of the
+// month shown, so the limits message names the month's own end.
+std::pair<int, int> typedLimits(Field field, const DateTime& read) {
+  switch (field) {
+    case Field::day: return {1, daysInMonth(read.month, read.year)};
+    case Field::month: return {1, 12};
+    case Field::year: return {clockFirstYear, clockLastYear};
+    case Field::hour: return {0, 23};
+    case Field::minute: break;
+  }
+  return {0, 59};
+}
+
+// A typed value into the clock; a month or year that the day read does not fit (31 into
+// a month of 30 days, 29 February into a common year) changes nothing and says so.
+void typeIntoClock(AppState& s, Field field, int value) {
+  DateTime next = s.clock.now();
+  part(next, field) = value;
+  if (s.clock.set(next)) return;
+  std::string message = s.text(Date::noSuchDate);
+  if (const auto at = message.find("^1"); at != std::string::npos) message.replace(at, 2, dateText(next));
+  alertOk(s, AlertIcon::exclamation, message);
+}
+
+// Each stepper as a wheel zone and a typed field: the edit box covers its label, and
+// Tab goes from the day to the minutes as they read.
+void addDateTargets(AppState& s, InputTargets& t) {
+  const DateTime read = s.clock.now();
+  for (const Stepper& st : steppers) {
+    const Rect whole{st.left, stepperTop, st.left + stepperWidth, stepperBottom};
+    t.wheel.push_back({whole, 1});
+    TypedField f;
+    f.hit = whole;
+    f.box = {st.left + 1, stepperTop + 1, st.left + stepperWidth - 1, labelLineY - 1};  // inside the borders
+    const auto [lower, upper] = typedLimits(st.field, read);
+    f.lower = lower;
+    f.upper = upper;
+    f.store = [&s, field = st.field](double v) { typeIntoClock(s, field, static_cast<int>(std::lround(v))); };
+    t.fields.push_back(std::move(f));
+  }
+}
+
 // Applies one click's change to the time read at the click and writes the result into
 // the clock: a date the clock refuses keeps the date read, hours and minutes wrap, the
 // seconds stay those read. Returns what the clock now holds.
@@ -156,8 +225,16 @@ void confirmDate(AppState& s) {
   saveScreen(s, s.savedScreen);
   s.platform.setCursor(CursorShape::arrow);
 
+  // The dialog's own input: the fields of the screen underneath are out of reach.
+  ScreenInput input{[&s](InputTargets& t) { addDateTargets(s, t); }};
   for (;;) {
-    const WaitResult r = readClick(s);
+    const WaitResult r = readClick(s, -1, &input);
+    if (r == WaitResult::typed) {
+      const DateTime now = s.clock.now();
+      s.todayYear = static_cast<std::int16_t>(now.year);
+      drawClock(s.canvas, now);
+      continue;
+    }
     if (r != WaitResult::click) {
       if (r == WaitResult::close) confirmQuit(s, s.savedScreen);
       // The saved image shows the clock as it was when the dialog opened.
@@ -171,7 +248,9 @@ void confirmDate(AppState& s) {
     const int x = s.mouseX, y = s.mouseY;
     Field field = Field::day;
     int delta = 0;
-    const bool change = stepperChange(x, y, field, delta);
+    // A notch steps the stepper under the pointer its own way: up raises, down lowers.
+    const bool change = input.wheeled ? stepperUnder(x, y, field) : stepperChange(x, y, field, delta);
+    if (input.wheeled) delta = s.clickDirection;
     if (inside(y, okTop, okBottom) && inside(x, okLeft, okRight)) {
       pressedButton(s.canvas, Rect{okLeft, okTop, okRight, okBottom}, s.text(Date::ok));
       takeToday(s, read);

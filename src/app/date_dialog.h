@@ -12,6 +12,9 @@ namespace qv {
 // pressed; the caller restores its own screen. A date the calendar does not have
 // (31 April, day 0, month 13, a year outside the clock's range) is never set, so the
 // steppers do not roll over into the next month or year; hours and minutes wrap around.
+// A notch of the wheel over a stepper raises (up) or lowers (down) its value, whichever
+// half the pointer is on; a value typed over a stepper goes into the clock within its
+// limits, and one that makes no date (31 into April) gives a message and changes nothing.
 void confirmDate(AppState& s);
 
 // The clock's date as "dd.mm.yyyy" and its time as "hh:mm:ss".

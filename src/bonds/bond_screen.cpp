@@ -1,6 +1,7 @@
 #include "bonds/bond_screen.h"
 
 #include "app/analysis_frame.h"
+#include "app/field_targets.h"
 #include "app/screen_layout.h"
 #include "bonds/bond_inputs.h"
 #include "bonds/bond_printout.h"
@@ -63,6 +64,9 @@ Module runBondScreen(AppState& s) {
   screen.onClick = [&s](const Click& click) {
     applyBondClick(s, click);
     return stay;
+  };
+  screen.input = [&s](InputTargets& t) {
+    addFieldRowTargets<BondRecord, BondCompute>(t, bondFieldTable(), currentBond(s), s.todayYear);
   };
   screen.actualGo = [&s] { bondActualGo(s); };
   screen.restore = [&s] { bondRestore(s); };

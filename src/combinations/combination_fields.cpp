@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
+#include "app/field_targets.h"
 #include "app/read_click.h"
 #include "combinations/combination_actions.h"
 #include "combinations/combination_view.h"
@@ -235,6 +238,42 @@ int applyCombinationClick(AppState& s, const Click& click) {
   for (const ComboFieldRow& row : fieldTable)
     if (takesClicks(s, row) && applyRow(s.combination, row, click)) ++applied;
   return applied;
+}
+
+void addCombinationFieldTargets(AppState& s, InputTargets& t) {
+  const std::size_t firstField = t.fields.size();
+  for (const ComboFieldRow& row : fieldTable) {
+    if (isCell(row) || !takesClicks(s, row)) continue;
+    addFieldWheelZones(t, row.field);
+    TypedField f;
+    f.hit = fieldSpan(row.field);
+    f.box = {row.box.left - 1, row.box.top - 1, row.box.right + 1, row.box.bottom + 1};
+    f.decimals = shownDecimals(row.field.decimals, 1);
+    f.lower = row.field.lower;
+    f.upper = row.change == ComboChange::weeks ? std::max<int>(s.combination.maxWhatIfWeeks, 0) : row.field.upper;
+    f.store = [&s, &row](double v) {
+      const double basisBefore = s.combination.costBasis;
+      std::visit(
+          [&](auto* value) {
+            using Held = std::remove_pointer_t<decltype(value)>;
+            if constexpr (std::is_floating_point_v<Held>)
+              *value = roundToDecimals(v, row.field.decimals) + 0.0;  // never -0
+            else
+              *value = saturateCast<Held>(std::round(v));
+          },
+          row.member(s.combination));
+      // The net column and the graph stand against the cost basis: where the change moved
+      // it, the view is drawn anew at the next wait, as after a click.
+      refreshCombinationCashFigures(s);
+      if (s.combination.valued && !(s.combination.costBasis == basisBefore)) s.redrawLabels = true;
+    };
+    t.fields.push_back(std::move(f));
+  }
+  // The what-if panel lies right of the view's edge, under the view.
+  constexpr int rightHalf = 410;
+  const auto readingKey = [](const TypedField& f) { return std::tuple(f.hit.left > rightHalf, f.hit.top, f.hit.left); };
+  std::stable_sort(t.fields.begin() + static_cast<std::ptrdiff_t>(firstField), t.fields.end(),
+                   [&](const TypedField& a, const TypedField& b) { return readingKey(a) < readingKey(b); });
 }
 
 void drawCombinationFieldFrames(Canvas& c, ComboBlock block, int position) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <variant>
 
+#include "app/input_targets.h"
 #include "app/state.h"
 #include "engines/combination_record.h"
 #include "ui/number_field.h"
@@ -64,6 +65,14 @@ struct ComboFieldRow {
 
 // The rows in the order the screen draws them.
 std::span<const ComboFieldRow> combinationFieldTable();
+
+// The wheel zones and typed fields of the number rows that take clicks now (never the
+// FIXED / VARIABLE cells), the typed fields in reading order: the left half line by line,
+// each line from left to right, then the what-if panel. A value typed is stored as a
+// click would leave it (rounded, the weeks within the last refresh's largest shortening)
+// and, where it moved the cost basis of a valued combination, the view is drawn anew
+// at the next wait (s.redrawLabels).
+void addCombinationFieldTargets(AppState& s, InputTargets& t);
 
 // The white fields with their black frames of one block (and, for ComboBlock::position,
 // one position), in table order.

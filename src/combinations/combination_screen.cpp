@@ -101,6 +101,7 @@ Module runCombinationScreen(AppState& s) {
     onClick(s, st, click);
     return stay;
   };
+  screen.input = [&s](InputTargets& t) { addCombinationFieldTargets(s, t); };
   screen.modeSwitched = [&] {
     st.figuresFresh = false;
     switchMode(s, drawn);

@@ -1,6 +1,7 @@
 #include "futures/future_screen.h"
 
 #include "app/analysis_frame.h"
+#include "app/field_targets.h"
 #include "app/screen_layout.h"
 #include "futures/future_inputs.h"
 #include "futures/future_printout.h"
@@ -70,6 +71,9 @@ Module runFutureScreen(AppState& s) {
   screen.onClick = [&s](const Click& click) {
     applyFutureClick(s, click);
     return stay;
+  };
+  screen.input = [&s](InputTargets& t) {
+    addFieldRowTargets<FutureRecord, FutureCompute>(t, futureFieldTable(), currentFuture(s), s.todayYear);
   };
   screen.actualGo = [&s] { futureGo(s); };
   screen.restore = [&s] { futureRestore(s); };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/analysis_frame.h"
+#include "app/field_targets.h"
 #include "app/read_click.h"
 #include "app/screen_layout.h"
 #include "options/warrant_inputs.h"
@@ -79,6 +80,9 @@ Module runWarrantScreen(AppState& s) {
   screen.onClick = [&s](const Click& click) {
     applyWarrantClick(s, click);
     return stay;
+  };
+  screen.input = [&s](InputTargets& t) {
+    addFieldRowTargets<OptionRecord>(t, warrantFieldTable(), currentOption(s), s.todayYear);
   };
   screen.actualGo = [&s] { computeActualValues(s); };
   screen.restore = [&s] { restoreWhatIfInputs(s); };

@@ -13,7 +13,9 @@
 
 namespace qv {
 
-enum class EventKind : std::uint8_t { mouse, close, repaint };
+// mouse: a press, release or move; wheel: whole notches of the wheel at the pointer;
+// key: a key pressed in the window.
+enum class EventKind : std::uint8_t { mouse, close, repaint, wheel, key };
 enum class CursorShape : std::uint8_t { arrow, hourglass };
 enum class AlertIcon : std::uint8_t { exclamation = 1, question = 2, stop = 3, information = 4 };
 
@@ -27,6 +29,36 @@ inline constexpr int middle = 4;
 struct Point {
   int x = 0;
   int y = 0;
+};
+
+// The keys the program reads: a character typed (its text), and the keys that end or
+// move an edit. Shift+Tab comes as backtab; every other key as other.
+enum class KeyName : std::uint8_t { character, enter, escape, tab, backtab, backspace, other };
+
+struct KeyPress {
+  KeyName name = KeyName::other;
+  std::string text;  // UTF-8, for KeyName::character
+};
+
+// One notch of a mouse wheel in Qt's angle units (eighths of a degree): the usual 15 degrees.
+inline constexpr int wheelNotchAngle = 120;
+
+// Adds up the angle a wheel turns, as fine wheels and touchpads send it in parts of a
+// notch, and hands out whole notches: positive away from the user (up), negative
+// towards. A turn the other way drops the part gathered so far, so a reversed wheel
+// acts from its first whole notch.
+class WheelNotches {
+ public:
+  int add(int angle) {
+    if ((angle > 0 && rest_ < 0) || (angle < 0 && rest_ > 0)) rest_ = 0;
+    rest_ += angle;  // wide: no angle a device sends can overflow it
+    const long long notches = rest_ / wheelNotchAngle;
+    rest_ -= notches * wheelNotchAngle;
+    return static_cast<int>(notches);
+  }
+
+ private:
+  long long rest_ = 0;
 };
 
 // A local date and time as the system clock gives it.
@@ -94,8 +126,13 @@ class Platform {
 
   // Events and mouse. waitEvent shows what was drawn and blocks for the next event.
   virtual EventKind waitEvent() = 0;
+  // The pointer and buttons of the last mouse or wheel event waitEvent returned.
   virtual Point mousePosition() = 0;
   virtual int mouseButtons() = 0;
+  // The whole notches of the last wheel event (never 0): positive up, negative down.
+  virtual int wheelNotches() = 0;
+  // The key of the last key event.
+  virtual KeyPress lastKey() = 0;
   // Waits ticks x 55 ms. Close and repaint requests, and button presses and releases,
   // that arrive meanwhile are kept, in order, for the next waitEvent; mere moves are not.
   virtual void pause(int ticks) = 0;

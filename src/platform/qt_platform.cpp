@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPrintDialog>
@@ -27,6 +28,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -108,6 +110,12 @@ class CanvasView final : public QWidget {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease: report(static_cast<QMouseEvent*>(e), false); break;
         case QEvent::MouseMove: report(static_cast<QMouseEvent*>(e), true); break;
+        case QEvent::Wheel: reportWheel(static_cast<QWheelEvent*>(e)); return true;
+        case QEvent::KeyPress: reportKey(static_cast<QKeyEvent*>(e)); return true;
+        case QEvent::ShortcutOverride:
+          // Tab and Shift+Tab reach the program rather than moving Qt's focus.
+          e->accept();
+          return true;
         default: break;  // a double click's second press has come as a press already
       }
     }
@@ -162,7 +170,37 @@ class CanvasView final : public QWidget {
     platform_.mouseEvent(canvasPosition, buttonSum(e->buttons()), move);
   }
 
+  void reportWheel(QWheelEvent* e) {
+    // Qt gives touchpads and fine wheels an angle too, in parts of a notch.
+    const int notches = wheel_.add(e->angleDelta().y());
+    if (notches == 0) return;
+    const int f = platform_.scale_;
+    const QPointF p = e->position();
+    const Point at{static_cast<int>(std::floor(p.x() / f)), static_cast<int>(std::floor(p.y() / f))};
+    platform_.wheelEvent(at, notches);
+  }
+
+  void reportKey(QKeyEvent* e) {
+    KeyPress key;
+    switch (e->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: key.name = KeyName::enter; break;
+      case Qt::Key_Escape: key.name = KeyName::escape; break;
+      case Qt::Key_Tab: key.name = e->modifiers() & Qt::ShiftModifier ? KeyName::backtab : KeyName::tab; break;
+      case Qt::Key_Backtab: key.name = KeyName::backtab; break;
+      case Qt::Key_Backspace: key.name = KeyName::backspace; break;
+      default:
+        if (!e->text().isEmpty() && e->text().at(0).isPrint()) {
+          key.name = KeyName::character;
+          key.text = e->text().toStdString();
+        }
+        break;
+    }
+    platform_.keyEvent(key);
+  }
+
   QtPlatform& platform_;
+  WheelNotches wheel_;
   bool watching_ = false;
   bool hiddenBySystem_ = false;
 };
@@ -373,6 +411,22 @@ void QtPlatform::mouseEvent(Point canvasPosition, int buttons, bool move) {
   if (waitLoop_) waitLoop_->quit();
 }
 
+void QtPlatform::wheelEvent(Point canvasPosition, int notches) {
+  if (!inputEnabled_) return;
+  Event e{EventKind::wheel, canvasPosition, 0, false};
+  e.notches = notches;
+  events_.push_back(e);
+  if (waitLoop_) waitLoop_->quit();
+}
+
+void QtPlatform::keyEvent(const KeyPress& key) {
+  if (!inputEnabled_) return;
+  Event e{EventKind::key, {}, 0, false};
+  e.key = key;
+  events_.push_back(e);
+  if (waitLoop_) waitLoop_->quit();
+}
+
 void QtPlatform::request(EventKind kind) {
   // One pending close or repaint request is as good as several.
   for (const Event& e : events_)
@@ -399,6 +453,11 @@ EventKind QtPlatform::waitEvent() {
     mouse_ = e.position;
     buttons_ = e.buttons;
   }
+  if (e.kind == EventKind::wheel) {
+    mouse_ = e.position;
+    notches_ = e.notches;
+  }
+  if (e.kind == EventKind::key) key_ = e.key;
   return e.kind;
 }
 

@@ -89,6 +89,8 @@ class QtPlatform final : public Platform {
   EventKind waitEvent() override;
   Point mousePosition() override { return mouse_; }
   int mouseButtons() override { return buttons_; }
+  int wheelNotches() override { return notches_; }
+  KeyPress lastKey() override { return key_; }
   void pause(int ticks) override;
   void setCursor(CursorShape shape) override;
   void setInputEnabled(bool enabled) override { inputEnabled_ = enabled; }
@@ -120,10 +122,15 @@ class QtPlatform final : public Platform {
     Point position;
     int buttons;
     bool move;
+    int notches = 0;
+    KeyPress key{};
   };
 
-  // Called by the window.
+  // Called by the window. Wheel turns and keys wait in the queue through a pause, as
+  // presses do.
   void mouseEvent(Point canvasPosition, int buttons, bool move);
+  void wheelEvent(Point canvasPosition, int notches);
+  void keyEvent(const KeyPress& key);
   void request(EventKind kind);
 
   QWidget* dialogParent();
@@ -143,6 +150,8 @@ class QtPlatform final : public Platform {
   bool inputEnabled_ = true;
   Point mouse_;
   int buttons_ = 0;
+  int notches_ = 0;
+  KeyPress key_;
   int drawingHeight_ = 400;
   int scale_ = 1;
   std::string title_ = "Quorvane";

@@ -68,6 +68,11 @@ EventKind ScriptedPlatform::waitEvent() {
     mouse_ = {e.x, e.y};
     buttons_ = e.buttons;
   }
+  if (e.kind == EventKind::wheel) {
+    mouse_ = {e.x, e.y};
+    notches_ = e.notches;
+  }
+  if (e.kind == EventKind::key) key_ = e.key;
   return e.kind;
 }
 

@@ -18,10 +18,14 @@ namespace qv {
 struct ScriptEnd {};
 
 struct ScriptedEvent {
+  ScriptedEvent(EventKind k = EventKind::mouse, int atX = 0, int atY = 0, int held = 0)
+      : kind(k), x(atX), y(atY), buttons(held) {}
   EventKind kind = EventKind::mouse;
-  int x = 0;
+  int x = 0;  // mouse and wheel: the pointer
   int y = 0;
   int buttons = 0;
+  int notches = 0;  // wheel: whole notches, positive up
+  KeyPress key;     // key
 };
 
 struct PlacedText {
@@ -114,6 +118,8 @@ class ScriptedPlatform final : public Platform {
   EventKind waitEvent() override;
   Point mousePosition() override { return mouse_; }
   int mouseButtons() override { return buttons_; }
+  int wheelNotches() override { return notches_; }
+  KeyPress lastKey() override { return key_; }
   void pause(int) override {}
   void setCursor(CursorShape shape) override { cursor_ = shape; }
   void setInputEnabled(bool enabled) override { inputEnabled_ = enabled; }
@@ -155,6 +161,8 @@ class ScriptedPlatform final : public Platform {
   int drawingHeight_ = 400;
   Point mouse_;
   int buttons_ = 0;
+  int notches_ = 0;
+  KeyPress key_;
   bool windowOpen_ = false;
   bool inputEnabled_ = true;
   bool failPrintStart_ = false;

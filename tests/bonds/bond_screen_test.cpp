@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -81,6 +82,57 @@ TEST_F(BondScreenTest, NoPixelLiesInTwoZonesOfAField) {
 
 TEST_F(BondScreenTest, AClickOnAFigureStepsItsField) {
   test::expectFiguresOnTheirFields(bondFieldTable(), bond(), s->todayYear);
+}
+
+// A value typed goes where a click in the same place goes, in the units the field shows:
+// the rate in per cent to two decimals (its 0.01 % zone), held as a fraction; the price
+// only in yield mode, the rate only in fair-value mode; the year from this year on; the
+// shortening up to the remaining life in whole months.
+TEST_F(BondScreenTest, ATypedValueGoesWhereAClickGoesInTheUnitsShown) {
+  using B = BondRecord;
+  const struct {
+    const char* note;
+    BondCompute mode;
+    int x, y;
+    double lower, upper;
+    int decimals;
+    double typed;
+    double (*read)(const B&);
+    double held;
+    bool whatIf;  // whatIfStale set rather than actualStale
+  } cases[] = {
+      {"redemption", BondCompute::fairValue, 300, 137, 1, 250000, 1, 101.5,
+       [](const B& b) { return b.redemption; }, 101.5, false},
+      {"rate in per cent", BondCompute::fairValue, 240, 240, 0.1, 30, 2, 6.55,
+       [](const B& b) { return b.marketRate; }, 0.0655, false},
+      {"price in yield mode", BondCompute::yield, 240, 240, 1, 9999999.99, 2, 95.25,
+       [](const B& b) { return b.bondPrice; }, 95.25, false},
+      {"month", BondCompute::fairValue, 200, 293, 1, 12, 0, 3,
+       [](const B& b) { return double(b.maturityMonth); }, 3, false},
+      {"year from this year", BondCompute::fairValue, 280, 293, 2026, 2200, 0, 2030,
+       [](const B& b) { return double(b.maturityYear); }, 2030, false},
+      {"shortening within 2.5 years", BondCompute::yield, 540, 287, 0, 30, 0, 30,
+       [](const B& b) { return double(b.shorteningMonths); }, 30, true},
+  };
+  for (const auto& c : cases) {
+    BondRecord r = bond();
+    r.bondComputeMode = c.mode;
+    r.remainingLife = 2.5;
+    const BondRecord before = r;
+    const std::optional<TypedField> f = test::typedFieldAt(bondFieldTable(), r, s->todayYear, c.x, c.y);
+    ASSERT_TRUE(f) << c.note;
+    EXPECT_NEAR(f->lower, c.lower, 1e-9) << c.note;
+    EXPECT_NEAR(f->upper, c.upper, 1e-9) << c.note;
+    EXPECT_EQ(f->decimals, c.decimals) << c.note;
+    f->store(c.typed);
+    EXPECT_EQ(c.read(r), c.held) << c.note;
+    EXPECT_EQ(r.actualStale, !c.whatIf) << c.note;
+    EXPECT_EQ(r.whatIfStale, c.whatIf) << c.note;
+    // The other compute mode's member sharing the field is left alone.
+    const bool rateField = c.y == 240;
+    EXPECT_EQ(r.marketRate, rateField && c.mode == BondCompute::fairValue ? c.held : before.marketRate) << c.note;
+    EXPECT_EQ(r.bondPrice, rateField && c.mode == BondCompute::yield ? c.held : before.bondPrice) << c.note;
+  }
 }
 
 TEST_F(BondScreenTest, RateSteppedThroughItsZonesHoldsWhatItShows) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "futures/future_inputs.h"
@@ -51,6 +52,63 @@ TEST_F(FutureScreenTest, WhatIfFieldsSetWhatIfStaleAndTheOthersActualStale) {
     EXPECT_TRUE(click(c.x, c.y)) << c.what;
     EXPECT_EQ(rec().actualStale, c.whatIf ? 0 : 1) << c.what;
     EXPECT_EQ(rec().whatIfStale, c.whatIf ? 1 : 0) << c.what;
+  }
+}
+
+// A value typed goes where a click in the same place goes, in the units the field shows:
+// the rates in per cent to one decimal (their 0.1 % zones), held as fractions; the price
+// only in interest mode, the rate only in fair-value mode; the weeks up to the remaining
+// life.
+TEST_F(FutureScreenTest, ATypedValueGoesWhereAClickGoesInTheUnitsShown) {
+  using F = FutureRecord;
+  const struct {
+    const char* note;
+    FutureCompute mode;
+    int x, y;
+    double lower, upper;
+    int decimals;
+    double typed;
+    double (*read)(const F&);
+    double held;
+    bool whatIf;  // whatIfStale set rather than actualStale
+  } cases[] = {
+      {"spot", FutureCompute::fairValue, 240, 137, 1, 9999, 1, 1234.5, [](const F& f) { return f.spotPrice; },
+       1234.5, false},
+      {"discount in whole per cent", FutureCompute::fairValue, 270, 172, 0, 90, 0, 12,
+       [](const F& f) { return double(f.discountPercent); }, 12, false},
+      {"rate in per cent", FutureCompute::fairValue, 240, 240, -50, 50, 1, 6.5,
+       [](const F& f) { return f.interestRate; }, 0.065, false},
+      {"price in interest mode", FutureCompute::interest, 240, 240, 1, 99999999.9, 1, 1050.5,
+       [](const F& f) { return f.futurePrice; }, 1050.5, false},
+      {"day", FutureCompute::fairValue, 120, 293, 1, 31, 0, 31, [](const F& f) { return double(f.maturityDay); },
+       31, false},
+      {"expenses in tenths", FutureCompute::fairValue, 120, 340, 0, 50, 1, 0.8,
+       [](const F& f) { return f.expensesPercent; }, 0.8, false},
+      {"weeks within 1.5 years", FutureCompute::interest, 540, 287, 0, 78, 0, 78,
+       [](const F& f) { return double(f.whatIfWeeks); }, 78, true},
+      {"what-if rate in per cent", FutureCompute::fairValue, 540, 317, -50, 50, 1, -1.5,
+       [](const F& f) { return f.whatIfInterestRate; }, -0.015, true},
+  };
+  for (const auto& c : cases) {
+    FutureRecord r = rec();
+    r.futureComputeMode = c.mode;
+    r.remainingLife = 1.5;
+    const FutureRecord before = r;
+    const std::optional<TypedField> f = test::typedFieldAt(futureFieldTable(), r, s->todayYear, c.x, c.y);
+    ASSERT_TRUE(f) << c.note;
+    EXPECT_NEAR(f->lower, c.lower, 1e-9) << c.note;
+    EXPECT_NEAR(f->upper, c.upper, 1e-9) << c.note;
+    EXPECT_EQ(f->decimals, c.decimals) << c.note;
+    f->store(c.typed);
+    EXPECT_EQ(c.read(r), c.held) << c.note;
+    EXPECT_EQ(r.actualStale, !c.whatIf) << c.note;
+    EXPECT_EQ(r.whatIfStale, c.whatIf) << c.note;
+    // The other compute mode's member sharing the field is left alone.
+    const bool rateField = c.x == 240 && c.y == 240;
+    EXPECT_EQ(r.interestRate, rateField && c.mode == FutureCompute::fairValue ? c.held : before.interestRate)
+        << c.note;
+    EXPECT_EQ(r.futurePrice, rateField && c.mode == FutureCompute::interest ? c.held : before.futurePrice)
+        << c.note;
   }
 }
 

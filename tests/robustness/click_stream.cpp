@@ -152,6 +152,33 @@ StreamStats runClickStream(std::uint64_t seed, std::uint64_t events) {
       if (pick(0, 40) == 0) platform.setClipboardAvailable(pick(0, 3) != 0);
       if (pick(0, 60) == 0) platform.failNextPrintStart();
       if (pick(0, 3) == 0) platform.queueFileChoice(folder.choice(pick));
+      // Now and then the wheel or the keyboard, mostly where the fields lie.
+      if (pick(0, 7) == 0) {
+        const Rect& a = hotAreas[pick(0, std::size(hotAreas) - 1)];
+        if (pick(0, 2) == 0) {
+          ++stats.wheels;
+          ScriptedEvent e{EventKind::wheel, pick(a.left, a.right), pick(a.top, a.bottom)};
+          e.notches = pick(0, 30) == 0 ? pick(-200, 200) | 1 : (pick(1, 3) * (pick(0, 1) ? 1 : -1));
+          platform.queueEvent(e);
+        } else {
+          // The pointer over the place, then a few keys: figures, separators, minus, a
+          // letter, and the keys that end or move an edit.
+          platform.queueEvent({EventKind::mouse, pick(a.left, a.right), pick(a.top, a.bottom), 0});
+          static const char* const characters[] = {"0", "1", "5", "9", ".", ",", "-", "x", "€"};
+          static const KeyName names[] = {KeyName::enter, KeyName::escape, KeyName::tab, KeyName::backtab,
+                                          KeyName::backspace, KeyName::other};
+          for (int k = pick(1, 8); k > 0; --k) {
+            ++stats.keys;
+            ScriptedEvent e{EventKind::key};
+            if (pick(0, 2) != 0)
+              e.key = {KeyName::character, characters[pick(0, std::size(characters) - 1)]};
+            else
+              e.key.name = names[pick(0, std::size(names) - 1)];
+            platform.queueEvent(e);
+          }
+        }
+        return;
+      }
       const int kind = pick(0, 99);
       if (kind < 2) {
         platform.queueEvent({EventKind::repaint});
@@ -191,6 +218,10 @@ StreamStats runClickStream(std::uint64_t seed, std::uint64_t events) {
     } catch (const ScriptEnd&) {
     }
     stats.alerts += platform.alerts().size();
+    for (const SeenAlert& a : platform.alerts())
+      for (const char* refused : {"The value must", "Der Wert muss", "La valeur doit", "Please type", "Bitte eine Zahl",
+                                  "Veuillez taper"})
+        if (a.message.rfind(refused, 0) == 0) ++stats.typedRefused;
     stats.pages += platform.printedPages().size();
     for (const FileRequest& r : platform.fileRequests()) ++(r.save ? stats.saves : stats.loads);
   }

@@ -1,4 +1,4 @@
-// A seeded random stream of clicks, drags, repaints and close requests, with random
+// A seeded random stream of clicks, drags, wheel turns, keys, repaints and close requests, with random
 // answers to the alerts and dialogs they open, run through the whole program on the
 // scripted platform. The program is started again whenever it ends. File dialogs get
 // paths in a folder made for the stream (removed afterwards): files of each kind, a
@@ -20,6 +20,8 @@ struct StreamStats {
   std::uint64_t saves = 0, loads = 0;    // file dialogs opened by SAVE and LOAD
   std::uint64_t drags = 0;               // presses moved with the button held, then released
   std::uint64_t filesWritten = 0;        // security files SAVE left in the stream's folder
+  std::uint64_t wheels = 0, keys = 0;    // wheel turns and key presses
+  std::uint64_t typedRefused = 0;        // typed values refused with their message
 };
 
 StreamStats runClickStream(std::uint64_t seed, std::uint64_t events);

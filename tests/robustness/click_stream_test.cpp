@@ -31,15 +31,20 @@ TEST(ClickStream, SurvivesRandomClicks) {
   EXPECT_GT(stats.loads, 10u);
   EXPECT_GT(stats.filesWritten, 0u);
   EXPECT_GT(stats.drags, stats.events / 50);
+  // The wheel and the keyboard come too, and typing reaches fields: some values are refused.
+  EXPECT_GT(stats.wheels, stats.events / 50);
+  EXPECT_GT(stats.keys, stats.events / 50);
+  EXPECT_GT(stats.typedRefused, 0u);
   RecordProperty("events", std::to_string(stats.events));
   std::printf("events %llu, bond screen %llu, future screen %llu, bond view %llu, future view %llu, "
-              "combination screen %llu, saves %llu, loads %llu, files written %llu, drags %llu\n",
+              "combination screen %llu, saves %llu, loads %llu, files written %llu, drags %llu, wheels %llu, keys %llu, typed and refused %llu\n",
               static_cast<unsigned long long>(stats.events), static_cast<unsigned long long>(stats.bondScreen),
               static_cast<unsigned long long>(stats.futureScreen), static_cast<unsigned long long>(stats.bondView),
               static_cast<unsigned long long>(stats.futureView),
               static_cast<unsigned long long>(stats.combinationEvents), static_cast<unsigned long long>(stats.saves),
               static_cast<unsigned long long>(stats.loads), static_cast<unsigned long long>(stats.filesWritten),
-              static_cast<unsigned long long>(stats.drags));
+              static_cast<unsigned long long>(stats.drags), static_cast<unsigned long long>(stats.wheels),
+              static_cast<unsigned long long>(stats.keys), static_cast<unsigned long long>(stats.typedRefused));
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ TEST(Catalogue, TablesHaveTheirSizesAndStartEmpty) {
   const struct {
     TextTable table;
     int size;
-  } rows[] = {{TextTable::info, 111},   {TextTable::date, 14},    {TextTable::menu, 17},
-              {TextTable::name, 8},     {TextTable::general, 74}, {TextTable::warrant, 34},
+  } rows[] = {{TextTable::info, 111},   {TextTable::date, 15},    {TextTable::menu, 17},
+              {TextTable::name, 8},     {TextTable::general, 76}, {TextTable::warrant, 34},
               {TextTable::bond, 15},    {TextTable::future, 16},  {TextTable::combination, 31}};
   Catalogue c;
   for (const auto& row : rows) {
@@ -68,11 +68,11 @@ TEST(Catalogue, EachLanguageDefinesExactlyItsEntries) {
   for (int language = 1; language <= 3; ++language) {
     SCOPED_TRACE(language);
     EXPECT_EQ(definedIndices(language, TextTable::info), range(0, infoLast[language]));
-    EXPECT_EQ(definedIndices(language, TextTable::date), range(1, 13));
+    EXPECT_EQ(definedIndices(language, TextTable::date), range(1, 14));
     EXPECT_EQ(definedIndices(language, TextTable::menu),
               (std::set<int>{0, 6, 7, 8, 9, 10, 11, 16}));
     EXPECT_EQ(definedIndices(language, TextTable::name), range(1, 7));
-    EXPECT_EQ(definedIndices(language, TextTable::general), range(0, 73));
+    EXPECT_EQ(definedIndices(language, TextTable::general), range(0, 75));
     // Only English has a text for the warrant screen's yield label.
     EXPECT_EQ(definedIndices(language, TextTable::warrant),
               language == 1 ? range(1, 33) : range(1, 33, {11}));

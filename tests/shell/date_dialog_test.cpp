@@ -195,6 +195,84 @@ TEST_F(DateDialogTest, SteppersChangeOneValueAndNeverRollOver) {
   }
 }
 
+// A notch of the wheel over a stepper goes its own way, whichever half the pointer is on,
+// with the clicks' limits; the label and the divider belong to the stepper.
+TEST_F(DateDialogTest, NotchesRaiseUpAndLowerDownOverEitherHalf) {
+  const struct {
+    DateTime before;
+    Point at;
+    int notches;
+    DateTime after;
+    const char* why;
+  } cases[] = {
+      {{2026, 6, 15, 12, 0, 0}, {50, 220}, 1, {2026, 6, 16, 12, 0, 0}, "up over the raising half"},
+      {{2026, 6, 15, 12, 0, 0}, {100, 220}, 1, {2026, 6, 16, 12, 0, 0}, "up over the lowering half"},
+      {{2026, 6, 15, 12, 0, 0}, {50, 220}, -1, {2026, 6, 14, 12, 0, 0}, "down over the raising half"},
+      {{2026, 6, 15, 12, 0, 0}, {80, 220}, 1, {2026, 6, 16, 12, 0, 0}, "up on the divider"},
+      {{2026, 6, 15, 12, 0, 0}, {140, 185}, 1, {2026, 7, 15, 12, 0, 0}, "month up over its label"},
+      {{2026, 6, 15, 12, 0, 0}, {260, 220}, -2, {2024, 6, 15, 12, 0, 0}, "two notches down: two years"},
+      {{2026, 4, 30, 12, 0, 0}, {50, 220}, 1, {2026, 4, 30, 12, 0, 0}, "no 31 April"},
+      {{2026, 6, 15, 23, 0, 0}, {450, 220}, 1, {2026, 6, 15, 0, 0, 0}, "hour 23 up wraps to 0"},
+      {{2026, 6, 15, 12, 0, 0}, {490, 220}, -1, {2026, 6, 15, 12, 59, 0}, "minute 0 down wraps to 59"},
+      {{2026, 6, 15, 12, 0, 0}, {350, 220}, 1, {2026, 6, 15, 12, 0, 0}, "between date and time"},
+      {{2026, 6, 15, 12, 0, 0}, {320, 372}, 1, {2026, 6, 15, 12, 0, 0}, "over OK"},
+  };
+  for (const auto& c : cases) {
+    start(c.before);
+    ScriptedEvent notch(EventKind::wheel, c.at.x, c.at.y);
+    notch.notches = c.notches;
+    platform->queueEvent(notch);
+    EXPECT_FALSE(run()) << c.why;
+    EXPECT_TRUE(sameMoment(s->clock.now(), c.after))
+        << c.why << ": clock shows " << shown(s->clock.now()) << ", expected " << shown(c.after);
+    EXPECT_EQ(textAt(185, 139), dateText(c.after)) << c.why;
+  }
+}
+
+// A value typed over a stepper goes into the clock; the day's limits end at the month's
+// last day, and a month or year the day does not fit is refused with its own message.
+TEST_F(DateDialogTest, TypedValuesGoIntoTheClockOrGiveTheirMessage) {
+  const struct {
+    DateTime before;
+    Point at;
+    const char* typed;
+    DateTime after;
+    const char* message;  // "" for none
+  } cases[] = {
+      {{2026, 6, 15, 12, 0, 0}, {80, 220}, "3", {2026, 6, 3, 12, 0, 0}, ""},
+      {{2026, 6, 15, 12, 0, 0}, {80, 190}, "30", {2026, 6, 30, 12, 0, 0}, ""},
+      {{2026, 6, 15, 12, 0, 0}, {80, 220}, "31", {2026, 6, 15, 12, 0, 0}, "The value must lie between 1 and 30 !"},
+      {{2026, 1, 31, 12, 0, 0}, {170, 220}, "2", {2026, 1, 31, 12, 0, 0}, "The date 31.02.2026 does not exist !"},
+      {{2026, 1, 31, 12, 0, 0}, {170, 220}, "12", {2026, 12, 31, 12, 0, 0}, ""},
+      {{2028, 2, 29, 12, 0, 0}, {260, 220}, "2029", {2028, 2, 29, 12, 0, 0},
+       "The date 29.02.2029 does not exist !"},
+      {{2026, 6, 15, 12, 0, 0}, {260, 220}, "1979", {2026, 6, 15, 12, 0, 0},
+       "The value must lie between 1980 and 2099 !"},
+      {{2026, 6, 15, 12, 0, 0}, {420, 220}, "7", {2026, 6, 15, 7, 0, 0}, ""},
+      {{2026, 6, 15, 12, 0, 0}, {520, 220}, "45", {2026, 6, 15, 12, 45, 0}, ""},
+      {{2026, 6, 15, 12, 0, 0}, {520, 220}, "60", {2026, 6, 15, 12, 0, 0}, "The value must lie between 0 and 59 !"},
+      {{2026, 6, 15, 12, 0, 0}, {185, 145}, "3", {2026, 6, 15, 12, 0, 0}, ""},  // over the shown date: no field
+  };
+  for (const auto& c : cases) {
+    start(c.before);
+    platform->queueEvent({EventKind::mouse, c.at.x, c.at.y, 0});
+    for (const char* ch = c.typed; *ch; ++ch) {
+      ScriptedEvent key(EventKind::key);
+      key.key = {KeyName::character, std::string(1, *ch)};
+      platform->queueEvent(key);
+    }
+    ScriptedEvent enter(EventKind::key);
+    enter.key = {KeyName::enter, {}};
+    platform->queueEvent(enter);
+    EXPECT_FALSE(run()) << c.typed;
+    EXPECT_TRUE(sameMoment(s->clock.now(), c.after))
+        << c.typed << ": clock shows " << shown(s->clock.now()) << ", expected " << shown(c.after);
+    EXPECT_EQ(textAt(185, 139), dateText(c.after)) << c.typed;
+    EXPECT_EQ(platform->alerts().empty() ? "" : platform->alerts().back().message, std::string(c.message))
+        << c.typed;
+  }
+}
+
 // Every click other than OK reads the clock and writes it back, also on a divider line or
 // outside the steppers: such a click changes nothing but redraws what the clock says now.
 TEST_F(DateDialogTest, EveryClickRewritesWhatTheClockSaysNow) {

@@ -1,13 +1,16 @@
 // Checks over a screen's field table that tie what the screen draws to what it clicks:
 // each figure starts inside its field's frame, and a click on the figure's corner
-// steps that very field (one way or the other, whatever limit it stands at).
+// steps that very field (one way or the other, whatever limit it stands at); and the
+// field a value typed at a point goes into.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <span>
 #include <variant>
 
+#include "app/field_targets.h"
 #include "ui/field_table.h"
 
 namespace qv::test {
@@ -34,6 +37,22 @@ void expectFiguresOnTheirFields(std::span<const FieldRow<Record, Mode>> rows, co
     }
     EXPECT_TRUE(changed);
   }
+}
+
+// The typed field whose hit holds (x, y) among those the rows offer for the record as it
+// stands; fails the test when two fields hold it.
+template <typename Record, typename Mode>
+std::optional<TypedField> typedFieldAt(std::span<const FieldRow<Record, Mode>> rows, Record& r, int todayYear,
+                                       int x, int y) {
+  InputTargets t;
+  addFieldRowTargets<Record, Mode>(t, rows, r, todayYear);
+  std::optional<TypedField> found;
+  for (const TypedField& f : t.fields) {
+    if (!f.hit.containsStrict(x, y)) continue;
+    EXPECT_FALSE(found) << "two typed fields at " << x << "," << y;
+    found = f;
+  }
+  return found;
 }
 
 }  // namespace qv::test

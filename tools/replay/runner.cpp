@@ -103,6 +103,29 @@ class Runner {
         return;
       case Op::repaint: platform_.queueEvent({EventKind::repaint}); return;
       case Op::close: platform_.queueEvent({EventKind::close}); return;
+      case Op::wheel: {
+        ScriptedEvent e{EventKind::wheel, c.x, c.y};
+        e.notches = static_cast<int>(c.number);
+        platform_.queueEvent(e);
+        return;  // the pointer stays where the last mouse event left it
+      }
+      case Op::type:
+        // One key event a character; a character is a UTF-8 lead byte and its followers.
+        for (std::size_t i = 0; i < c.text.size();) {
+          std::size_t n = 1;
+          while (i + n < c.text.size() && (static_cast<unsigned char>(c.text[i + n]) & 0xC0) == 0x80) ++n;
+          ScriptedEvent e{EventKind::key};
+          e.key = {KeyName::character, c.text.substr(i, n)};
+          platform_.queueEvent(e);
+          i += n;
+        }
+        return;
+      case Op::key: {
+        ScriptedEvent e{EventKind::key};
+        e.key.name = c.key;
+        platform_.queueEvent(e);
+        return;
+      }
       default: return;
     }
     lastX_ = c.x;

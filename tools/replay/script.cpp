@@ -127,6 +127,27 @@ bool parseCommand(std::string rest, const std::string& folder, Command& c) {
     c.text = trim(r.substr(0, sp));
     return !c.text.empty() && toInt(trim(r.substr(sp + 1)), c.number) && c.number > 0;
   }
+  if (word == "wheel") {
+    c.op = Op::wheel;
+    if (!two(rest, true)) return false;
+    return toInt(trim(rest), c.number) && c.number != 0 && c.number >= -1000 && c.number <= 1000;
+  }
+  if (word == "type") {
+    c.op = Op::type;
+    c.text = trim(rest);
+    return !c.text.empty();
+  }
+  if (word == "key") {
+    c.op = Op::key;
+    const std::string name = trim(rest);
+    if (name == "Enter") c.key = KeyName::enter;
+    else if (name == "Escape") c.key = KeyName::escape;
+    else if (name == "Tab") c.key = KeyName::tab;
+    else if (name == "Shift+Tab") c.key = KeyName::backtab;
+    else if (name == "Backspace") c.key = KeyName::backspace;
+    else return false;
+    return true;
+  }
   if (word == "decimal-point") {
     c.op = Op::decimalPoint;
     c.text = trim(rest);
@@ -177,7 +198,7 @@ bool parseCommand(std::string rest, const std::string& folder, Command& c) {
 
 bool isEvent(Op op) {
   return op == Op::click || op == Op::press || op == Op::move || op == Op::release ||
-         op == Op::repaint || op == Op::close;
+         op == Op::repaint || op == Op::close || op == Op::wheel || op == Op::type || op == Op::key;
 }
 
 bool isCheck(Op op) {

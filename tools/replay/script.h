@@ -13,7 +13,7 @@ namespace qv::replay {
 enum class Op {
   today, screen, click, press, move, release, repaint, close, answer, choose, print,
   printfont, freespace, decimalPoint, clipboard, snapshot, texts, expectText, expectPixel, expectAlert,
-  expectClipboard, expectPrint,
+  expectClipboard, expectPrint, wheel, type, key,
 };
 
 struct Command {
@@ -21,7 +21,8 @@ struct Command {
   Op op = Op::click;
   int x = 0, y = 0;
   int buttons = 0;
-  long long number = 0;
+  long long number = 0;   // also the wheel's notches
+  KeyName key = KeyName::other;  // key
   std::string text;       // path, text or face
   bool cancel = false;    // choose / print / printfont cancel
   DateTime when;          // today

@@ -25,6 +25,7 @@ constexpr CatalogueEntry kEnglish[] = {
     {date, 11, "Time :"},
     {date, 12, " Hours"},
     {date, 13, "Minutes"},
+    {date, 14, "The date ^1 does not exist !"},
 
     // Main menu, about panel and the viewer's hint.
     {menu, 0, "Quorvane"},
@@ -119,6 +120,8 @@ constexpr CatalogueEntry kEnglish[] = {
     {general, 71, "File cannot be written !"},
     {general, 72, "Clipboard cannot be opened !"},
     {general, 73, "Printer cannot be started !"},
+    {general, 74, "The value must lie between ^1 and ^2 !"},
+    {general, 75, "Please type a number !"},
 
     // Warrant screens and printout.
     {warrant, 1, "Input value for warrant analysis:"},

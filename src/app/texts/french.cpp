@@ -25,6 +25,7 @@ constexpr CatalogueEntry kFrench[] = {
     {date, 11, "Heure  :"},
     {date, 12, " Heures"},
     {date, 13, "Minutes"},
+    {date, 14, "La date ^1 n'existe pas !"},
 
     // Main menu, about panel and the viewer's hint.
     {menu, 0, "Quorvane"},
@@ -119,6 +120,8 @@ constexpr CatalogueEntry kFrench[] = {
     {general, 71, "Impossible d'écrire ce fichier"},
     {general, 72, "Impossible d'ouvrir la mémoire-tampon"},
     {general, 73, "Impossible de lancer l'impression"},
+    {general, 74, "La valeur doit être comprise entre ^1 et ^2"},
+    {general, 75, "Veuillez taper un nombre"},
 
     // Warrant screens and printout.
     {warrant, 1, "Valeur d'entrée pour l'analyse de b.d.souscription:"},

@@ -25,6 +25,7 @@ constexpr CatalogueEntry kGerman[] = {
     {date, 11, "Uhrzeit :"},
     {date, 12, "Stunden"},
     {date, 13, "Minuten"},
+    {date, 14, "Das Datum ^1 gibt es nicht !"},
 
     // Main menu, about panel and the viewer's hint.
     {menu, 0, "Quorvane"},
@@ -119,6 +120,8 @@ constexpr CatalogueEntry kGerman[] = {
     {general, 71, "Datei kann nicht geschrieben werden !"},
     {general, 72, "Clipboard kann nicht geöffnet werden !"},
     {general, 73, "Drucker kann nicht gestartet werden !"},
+    {general, 74, "Der Wert muss zwischen ^1 und ^2 liegen !"},
+    {general, 75, "Bitte eine Zahl eingeben !"},
 
     // Warrant screens and printout.
     {warrant, 1, "Eingabewerte zur Optionsscheinanalyse:"},
