@@ -13,6 +13,10 @@ thread's CPU time once its first paint while waiting for input has reached the s
 and ends. The process's CPU time and peak resident memory are the kernel's figures
 (wait4). One first run of each program is left out (cold file cache).
 
+Each program reads its settings from a folder of this run (XDG_CONFIG_HOME), empty, or with
+--language holding that language as kept by an earlier run; the user's own are never
+touched.
+
 Without a session bus (--no-session-bus, or no dbus-daemon installed) Qt's accessibility
 bridge has libdbus try to start one with dbus-launch from a forked process, which makes
 the start slower. Run under `taskset -c 1` to keep everything on one core.
@@ -82,8 +86,15 @@ def main():
     parser.add_argument("-n", "--runs", type=int, default=30, help="runs per program (30)")
     parser.add_argument("--no-session-bus", action="store_true",
                         help="start the programs without a D-Bus session bus")
+    parser.add_argument("--language", choices=["english", "german", "french"],
+                        help="start with this language kept in the settings (default: none kept)")
     parser.add_argument("programs", nargs="*", default=[os.path.join(ROOT, "build", "quorvane")])
     args = parser.parse_args()
+    config = tempfile.TemporaryDirectory(prefix="quorvane-config-")
+    if args.language:
+        os.mkdir(os.path.join(config.name, "Quorvane"))
+        with open(os.path.join(config.name, "Quorvane", "Quorvane.conf"), "w") as settings:
+            settings.write("[General]\nlanguage=%s\n" % args.language)
 
     server, display = start_xvfb()
     bus, bus_address = (None, None) if args.no_session_bus else start_session_bus()
@@ -91,7 +102,8 @@ def main():
         env = {k: v for k, v in os.environ.items()
                if not k.startswith("QT_")
                and k not in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS")}
-        env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", QUORVANE_STARTUP_PROBE="1")
+        env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", QUORVANE_STARTUP_PROBE="1",
+                   XDG_CONFIG_HOME=config.name)
         if bus_address:
             env["DBUS_SESSION_BUS_ADDRESS"] = bus_address
         for program in args.programs:
@@ -106,9 +118,11 @@ def main():
                 process.terminate()
                 process.wait()
 
-    print("%d runs each on Xvfb %s (-noreset), %s, load average %.2f %.2f %.2f at the end"
-          % ((args.runs, display, "session bus" if bus_address else "no session bus")
+    print("%d runs each on Xvfb %s (-noreset), %s, %s, load average %.2f %.2f %.2f at the end"
+          % ((args.runs, display, "session bus" if bus_address else "no session bus",
+              "language %s kept" % args.language if args.language else "no settings kept")
              + os.getloadavg()))
+    config.cleanup()
     for program, runs in results.items():
         ms = sorted(r[0] for r in runs)
         rss = [r[1] for r in runs]

@@ -3,6 +3,8 @@
 #include "app/clipboard_text.h"
 #include "app/name_rules.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -17,8 +19,10 @@ void copyToClipboard(AppState& s, const PrintSource& source) {
     p.setCursor(CursorShape::arrow);
     return;
   }
-  const SavedImage picture = s.canvas.saveImage(0, 0, Canvas::width - 1, p.drawingHeight() - 1);
-  if (!p.putClipboard(picture.pixels, clipboardText(s, source)))
+  // The picture is the drawing area as the window shows it, every pixel in full.
+  const int rows = std::clamp(p.drawingHeight(), 1, Canvas::fullHeight);
+  const QImage picture = s.canvas.image().copy(0, 0, Canvas::width, rows);
+  if (!p.putClipboard(picture, clipboardText(s, source)))
     alertOk(s, AlertIcon::exclamation, s.text(General::clipboardFailed));
   p.setCursor(CursorShape::arrow);
 }

@@ -5,6 +5,7 @@
 #include "combinations/combination_screen.h"
 #include "futures/future_screen.h"
 #include "main/info_viewer.h"
+#include "main/remembered_language.h"
 #include "options/warrant_screen.h"
 #include "ui/draw.h"
 
@@ -86,6 +87,7 @@ bool chooseLanguage(AppState& s) {
   s.language = chosen;
   drawLanguageSelector(s.canvas, s.language);
   loadLanguage(s.texts, s.language, s.versionStamp);
+  rememberLanguage(s.platform, s.language);
   keepWindowOnScreen(s);
   if (s.savedScreen) s.canvas.restoreImage(0, 0, *s.savedScreen);
   return true;

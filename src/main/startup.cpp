@@ -6,6 +6,7 @@
 #include "app/state.h"
 #include "engines/normal_table.h"
 #include "main/main_menu.h"
+#include "main/remembered_language.h"
 
 namespace qv {
 
@@ -53,8 +54,14 @@ void setSlotDefaults(AppState& s) {
 void startUp(AppState& s) {
   buildNormalTable(s.normal);
   s.versionStamp = "Dec93";
+  // English first, as the selector finds it: an entry German or French leaves
+  // undefined keeps its English text. Then the language chosen in an earlier run.
   s.language = Language::english;
   loadEnglishTexts(s.texts, s.versionStamp);
+  if (const Language kept = rememberedLanguage(s.platform); kept != Language::english) {
+    s.language = kept;
+    loadLanguage(s.texts, kept, s.versionStamp);
+  }
   setSlotDefaults(s);
   s.monthNames = {"   ",   "Jan  ", "Feb  ", "Mar  ", "Apr  ", "May  ", "Jun  ",
                   "Jul  ", "Aug  ", "Sep  ", "Oct  ", "Nov  ", "Dec  "};

@@ -67,6 +67,65 @@ QString toQString(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// The colours of an indexed copy, each with its index, in an open-addressed table twice
+// the size of the most a byte can index, so a lookup never runs long.
+class ColourIndex {
+ public:
+  // The colour's index, entered as the next one when new; -1 when 256 are taken already.
+  int indexOf(QRgb c) {
+    std::size_t slot = (c * 0x9E3779B1u) >> 23;  // 9 bits
+    while (used_[slot]) {
+      if (keys_[slot] == c) return indexes_[slot];
+      slot = (slot + 1) % tableSize;
+    }
+    if (colours_.size() == 256) return -1;
+    used_[slot] = true;
+    keys_[slot] = c;
+    indexes_[slot] = static_cast<uchar>(colours_.size());
+    colours_.push_back(c);
+    return indexes_[slot];
+  }
+  const QList<QRgb>& colours() const { return colours_; }
+
+ private:
+  static constexpr std::size_t tableSize = 512;
+  std::array<bool, tableSize> used_{};
+  std::array<QRgb, tableSize> keys_{};
+  std::array<uchar, tableSize> indexes_{};
+  QList<QRgb> colours_;
+};
+
+// The w x h pixels from (left, top) as indexes into their colours; a null image when they
+// hold more than 256. Most of a screen is plain areas and the checkerboard, where pixels
+// repeat those four, or two, to their left: they take those pixels' indexes without a
+// lookup, four at a time where they can.
+QImage indexedCopy(const QImage& from, int left, int top, int w, int h) {
+  QImage to(w, h, QImage::Format_Indexed8);
+  if (to.isNull()) return to;
+  ColourIndex index;
+  for (int y = 0; y < h; ++y) {
+    const QRgb* src = reinterpret_cast<const QRgb*>(from.constScanLine(top + y)) + left;
+    uchar* dst = to.scanLine(y);
+    for (int x = 0; x < w;) {
+      if (x >= 4 && x + 4 <= w && std::memcmp(src + x, src + x - 4, 4 * sizeof(QRgb)) == 0) {
+        std::memcpy(dst + x, dst + x - 4, 4);
+        x += 4;
+        continue;
+      }
+      if (x >= 2 && src[x] == src[x - 2]) {
+        dst[x] = dst[x - 2];
+      } else {
+        const int i = index.indexOf(src[x]);
+        if (i < 0) return {};
+        dst[x] = static_cast<uchar>(i);
+      }
+      ++x;
+    }
+  }
+  to.setColorTable(index.colours());
+  return to;
+}
+
 }  // namespace
 
 Canvas::Canvas() : image_(width, fullHeight, QImage::Format_RGB32) {
@@ -376,7 +435,8 @@ SavedImage Canvas::saveImage(int x1, int y1, int x2, int y2) const {
   saved.y = t;
   // A rectangle wholly beside the raster gives an empty image.
   if (x2 < 0 || y2 < 0 || x1 >= width || y1 >= fullHeight) return saved;
-  saved.pixels = image_.copy(l, t, r - l + 1, b - t + 1);
+  saved.pixels = indexedCopy(image_, l, t, r - l + 1, b - t + 1);
+  if (saved.pixels.isNull()) saved.pixels = image_.copy(l, t, r - l + 1, b - t + 1);
   for (const VisibleText& text : texts_) {
     if (text.x >= l && text.x <= r && text.y >= t && text.y <= b) {
       saved.texts.push_back(VisibleText{text.x - l, text.y - t, text.text, text.font});
@@ -389,9 +449,11 @@ SavedImage Canvas::saveImage(int x1, int y1, int x2, int y2) const {
 // where it lands give way to the texts it carries.
 void Canvas::restoreImage(int x, int y, const SavedImage& image) {
   if (image.pixels.isNull()) return;
-  const QImage src = image.pixels.format() == QImage::Format_RGB32
-                         ? image.pixels
-                         : image.pixels.convertToFormat(QImage::Format_RGB32);
+  const QImage& pixels = image.pixels;
+  const bool indexed = pixels.format() == QImage::Format_Indexed8;
+  const QImage src = indexed || pixels.format() == QImage::Format_RGB32
+                         ? pixels
+                         : pixels.convertToFormat(QImage::Format_RGB32);
   const i64 right = i64{x} + src.width() - 1;
   const i64 bottom = i64{y} + src.height() - 1;
 
@@ -399,7 +461,19 @@ void Canvas::restoreImage(int x, int y, const SavedImage& image) {
   const i64 py1 = std::max<i64>(y, clipY1_);
   const i64 px2 = std::min<i64>(right, clipX2_);
   const i64 py2 = std::min<i64>(bottom, clipY2_);
-  if (px1 <= px2 && py1 <= py2) {
+  if (px1 <= px2 && py1 <= py2 && indexed) {
+    // A colour table shorter than 256 leaves the unused indexes black; no saved pixel
+    // holds one.
+    std::array<QRgb, 256> colours{};
+    const QList<QRgb> table = src.colorTable();
+    std::copy_n(table.cbegin(), std::min<qsizetype>(table.size(), 256), colours.begin());
+    const auto n = static_cast<std::size_t>(px2 - px1 + 1);
+    for (i64 row = py1; row <= py2; ++row) {
+      const uchar* from = src.constScanLine(static_cast<int>(row - y)) + (px1 - x);
+      QRgb* to = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row))) + px1;
+      for (std::size_t k = 0; k < n; ++k) to[k] = colours[from[k]];
+    }
+  } else if (px1 <= px2 && py1 <= py2) {
     const auto bytes = static_cast<std::size_t>(px2 - px1 + 1) * sizeof(QRgb);
     for (i64 row = py1; row <= py2; ++row) {
       const auto* from = reinterpret_cast<const QRgb*>(src.constScanLine(static_cast<int>(row - y)));

@@ -48,7 +48,10 @@ struct VisibleText {
   FontId font = FontId::font13;  // the font it was drawn in
 };
 
-// A copy of a rectangle of the drawing area with the texts visible in it.
+// A copy of a rectangle of the drawing area with the texts visible in it. The screens
+// draw in a handful of colours, so the pixels are kept as a byte each, an index into the
+// image's colour table (Format_Indexed8): a quarter of the memory of a full copy, every
+// pixel exact. A rectangle of more than 256 colours keeps its pixels whole (Format_RGB32).
 struct SavedImage {
   int x = 0;
   int y = 0;

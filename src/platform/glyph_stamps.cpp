@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
 
 #include <algorithm>
@@ -87,33 +89,36 @@ int GlyphStamps::width(std::string_view utf8) {
   return width(utf8);
 }
 
-// Draws the new characters as one text, as the canvas draws a text, set apart by blanks at
-// least two font sizes wide, and keeps each one's ink in a window reaching one font size
-// beyond its advance on either side, as rows relative to the corner of its text cell. One
-// layout and one painter for all the characters a text brings in: at start-up every text
-// brings some.
+// Draws the new characters' glyphs in one run, set apart by at least two font sizes, and
+// keeps each one's ink in a window reaching one font size beyond its advance on either
+// side, as rows relative to the corner of its text cell. One painter for all the
+// characters a text brings in: at start-up every text brings some.
+//
+// The glyphs come straight from the font's own engine (QRawFont::fromFont gives the one
+// drawText uses for these characters) at whole-pixel pens, so no text is shaped: making
+// the stamps needs neither HarfBuzz nor Qt's text layout, which start-up then never loads
+// into memory. A character the font has no glyph for is left to Qt, which draws it from
+// another font.
 void GlyphStamps::drawStamps(const std::vector<int>& newSlots) {
   const QFontMetricsF fm(font_);
+  const QRawFont raw = QRawFont::fromFont(font_);
   const int size = std::max(font_.pixelSize(), 1);
   const auto whole = [&](qreal a) { return a >= 0 && a < 4 * size && a == std::floor(a); };
-  const qreal blank = fm.horizontalAdvance(QChar(u' '));
-  const int blankWidth = blank > 0 && whole(blank) ? static_cast<int>(blank) : 0;
-  const int blanks = blankWidth > 0 ? (2 * size + blankWidth - 1) / blankWidth : 0;
 
-  // Pen positions of the characters whose advance is a whole number of pixels.
-  QString text;
+  // Pen positions of the characters with a glyph and a whole-pixel advance.
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
   std::vector<int> pens(newSlots.size(), -1);
   std::vector<int> advances(newSlots.size(), 0);
   int pen = size;
-  for (std::size_t k = 0; k < newSlots.size() && blanks > 0; ++k) {
+  for (std::size_t k = 0; k < newSlots.size(); ++k) {
     const QChar c(static_cast<char16_t>(codePointOf(newSlots[k])));
     const qreal advance = fm.horizontalAdvance(c);
-    if (!whole(advance)) continue;
-    if (!text.isEmpty()) {
-      text += QString(blanks, u' ');
-      pen += blanks * blankWidth;
-    }
-    text += c;
+    const QList<quint32> glyph = raw.glyphIndexesForString(QString(c));
+    if (!whole(advance) || glyph.size() != 1 || glyph.front() == 0) continue;
+    if (!glyphs.isEmpty()) pen += 2 * size;
+    glyphs.append(glyph.front());
+    positions.append(QPointF(pen, 0));
     pens[k] = pen;
     advances[k] = static_cast<int>(advance);
     pen += advances[k];
@@ -124,12 +129,15 @@ void GlyphStamps::drawStamps(const std::vector<int>& newSlots) {
   const int height = 4 * size;
   QImage scratch(pen + size, height, QImage::Format_RGB32);
   scratch.fill(0xFFFFFFFFu);
-  if (!text.isEmpty()) {
+  if (!glyphs.isEmpty()) {
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
     QPainter p(&scratch);
     p.setRenderHint(QPainter::TextAntialiasing, false);
-    p.setFont(font_);
     p.setPen(QColor::fromRgb(0xFF000000u));
-    p.drawText(QPoint(size, size + ascent()), text);
+    p.drawGlyphRun(QPointF(0, size + ascent()), run);
   }
 
   for (std::size_t k = 0; k < newSlots.size(); ++k) {

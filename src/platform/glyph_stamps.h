@@ -7,9 +7,10 @@
 // the union of its characters' pixels, each character drawn alone at its pen position.
 // tests/platform/glyph_stamps_test.cpp checks both against QFontMetrics and
 // QPainter::drawText over every pair of characters and many random texts in each font.
-// A character that breaks a premise when its stamp is made (a grey pixel, a fractional
-// advance, ink reaching the edge of its window) is not kept, and a text holding it, or any
-// character outside the kept set, goes through Qt's text layout as before.
+// A character that breaks a premise when its stamp is made (no glyph of its own in the
+// font, a grey pixel, a fractional advance, ink reaching the edge of its window) is not
+// kept, and a text holding it, or any character outside the kept set, goes through Qt's
+// text layout as before.
 #pragma once
 
 #include <QFont>

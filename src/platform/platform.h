@@ -1,7 +1,8 @@
 // Everything the program asks of the outside world, behind one interface: the window
 // and its canvas, events and the mouse, pauses, cursor, input blocking, alert boxes,
-// file dialogs and free space, the system clock, free memory, printing and the
-// clipboard. QtPlatform is the real side, ScriptedPlatform the scripted one.
+// file dialogs and free space, the system clock, free memory, printing, the
+// clipboard and the settings kept between runs. QtPlatform is the real side,
+// ScriptedPlatform the scripted one.
 #pragma once
 
 #include <cstdint>
@@ -166,6 +167,21 @@ class Platform {
   // The desktop's decimal separator, for the numbers of text other programs read (the
   // clipboard's): "," under German or French settings, "." under English or C.
   virtual std::string decimalPoint() = 0;
+
+  // The user's settings, kept between runs: short UTF-8 texts by key, "" for a key that
+  // holds nothing. Neither call fails: a settings store that cannot be read gives "", and
+  // a value that cannot be written is lost quietly, so a caller must take any text back,
+  // damaged or from an older program, and fall back to its own default.
+  virtual std::string setting(const std::string& key) = 0;
+  virtual void setSetting(const std::string& key, const std::string& value) = 0;
 };
+
+// The keys of the settings the program keeps.
+namespace setting_key {
+// The language chosen on the main menu: "english", "german" or "french".
+inline constexpr const char* language = "language";
+// The folder of the last file chosen in the file dialog, as an absolute path.
+inline constexpr const char* fileFolder = "fileFolder";
+}  // namespace setting_key
 
 }  // namespace qv

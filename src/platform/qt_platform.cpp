@@ -1,6 +1,7 @@
 // The real platform on Qt. The window shows the canvas and turns Qt's input into the
 // program's three event kinds; everything else maps onto Qt's dialogs and services.
 #include "platform/qt_platform.h"
+#include "platform/qt_settings.h"
 #include "platform/window_scale.h"
 
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QEventLoop>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -25,7 +25,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTimer>
 #include <QWheelEvent>
@@ -527,11 +526,8 @@ int QtPlatform::alert(AlertIcon icon, const std::string& message, int defaultBut
 
 std::string QtPlatform::chooseFile(const FileRequest& request) {
   QFileDialog dialog(dialogParent(), fromUtf8(request.title));
-  if (fileFolder_.isEmpty()) {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    fileFolder_ = !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
-  }
-  dialog.setDirectory(fileFolder_);
+  if (fileFolder_.isEmpty()) fileFolder_ = fromUtf8(setting(setting_key::fileFolder));
+  dialog.setDirectory(startFolder(fileFolder_));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!request.pattern.empty()) {
@@ -550,6 +546,7 @@ std::string QtPlatform::chooseFile(const FileRequest& request) {
   if (rc != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString chosen = dialog.selectedFiles().constFirst();
   fileFolder_ = QFileInfo(chosen).absolutePath();
+  setSetting(setting_key::fileFolder, fileFolder_.toStdString());
   return QFile::encodeName(chosen).toStdString();
 }
 

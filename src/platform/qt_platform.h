@@ -97,8 +97,9 @@ class QtPlatform final : public Platform {
 
   int alert(AlertIcon icon, const std::string& message, int defaultButton,
             const std::string& buttons) override;
-  // Opens in the folder of the last file chosen in this run, at first in the user's
-  // documents folder (the home folder where there is none).
+  // Opens in the folder of the last file chosen, in this run or, kept in the settings,
+  // in an earlier one, while that folder exists; else in the user's documents folder
+  // (the home folder where there is none). See startFolder in qt_settings.h.
   std::string chooseFile(const FileRequest& request) override;
   std::optional<std::uint64_t> freeSpace(const std::string& folder) override;
   std::uint64_t freeMemory() override;
@@ -108,6 +109,9 @@ class QtPlatform final : public Platform {
   std::optional<PrinterFont> printerFontDialog(PrintJob& job, const PrinterFont& current) override;
   bool putClipboard(const QImage& picture, const std::string& text) override;
   std::string decimalPoint() override;
+  // In the file settingsFilePath() names (qt_settings.h), read and written at each call.
+  std::string setting(const std::string& key) override;
+  void setSetting(const std::string& key, const std::string& value) override;
 
   // The window, for tests that deliver events to it.
   QWidget& window();
@@ -155,7 +159,7 @@ class QtPlatform final : public Platform {
   int drawingHeight_ = 400;
   int scale_ = 1;
   std::string title_ = "Quorvane";
-  QString fileFolder_;  // folder of the last file chosen; empty until then
+  QString fileFolder_;  // folder of the last file chosen; empty until the first dialog
   bool startupProbe_ = false;
   bool painted_ = false;  // the window has been painted at least once
   Qt::CursorShape pendingCursor_ = Qt::ArrowCursor;  // the shape for the first paint

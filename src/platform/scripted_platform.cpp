@@ -104,6 +104,11 @@ std::string ScriptedPlatform::chooseFile(const FileRequest& request) {
   return choice.value_or(std::string{});
 }
 
+std::string ScriptedPlatform::setting(const std::string& key) {
+  const auto it = settings_.find(key);
+  return it == settings_.end() ? std::string{} : it->second;
+}
+
 std::unique_ptr<PrintJob> ScriptedPlatform::printDialog() {
   if (prints_.empty()) return nullptr;
   std::optional<std::string> choice = prints_.front().value;

@@ -1,11 +1,12 @@
 // The scripted side of the platform seam: events, dialog answers, free space and the
 // clock come from the test or the scenario runner; pauses take no time; printed pages
 // are recorded as text placements; what is put on the clipboard is kept (and written,
-// the picture as PNG and the text beside it, where asked).
+// the picture as PNG and the text beside it, where asked); settings live in memory.
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -135,6 +136,9 @@ class ScriptedPlatform final : public Platform {
   std::optional<PrinterFont> printerFontDialog(PrintJob& job, const PrinterFont& current) override;
   bool putClipboard(const QImage& picture, const std::string& text) override;
   std::string decimalPoint() override { return decimalPoint_; }
+  // Kept in memory only, empty at first: a scripted run never meets the user's settings.
+  std::string setting(const std::string& key) override;
+  void setSetting(const std::string& key, const std::string& value) override { settings_[key] = value; }
 
   // Used by the recorded print job.
   void finishPage(PrintedPage page, const std::string& path);
@@ -176,6 +180,7 @@ class ScriptedPlatform final : public Platform {
   std::vector<QImage> clipboard_;
   std::vector<std::string> clipboardTexts_;
   std::vector<FileRequest> fileRequests_;
+  std::map<std::string, std::string> settings_;
 };
 
 }  // namespace qv

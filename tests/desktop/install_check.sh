@@ -78,9 +78,13 @@ else
   display=:$(head -n1 "$tmp/display")
 
   mkdir "$tmp/empty" && cd "$tmp/empty" || exit 1
-  env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u WAYLAND_DISPLAY DISPLAY="$display" \
-    QT_QPA_PLATFORM=xcb "$prefix/bin/quorvane" >"$tmp/run.log" 2>&1 &
-  pid=$!
+  # Settings in a folder of this run: none at the first start, the user's never read.
+  start() {
+    env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u WAYLAND_DISPLAY DISPLAY="$display" \
+      QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/config" "$prefix/bin/quorvane" >"$tmp/run.log" 2>&1 &
+    pid=$!
+  }
+  start
   # The main menu: the black frame at two opposite corners, the light-grey checkerboard
   # backdrop, a raised button's outline, light bevel, face and shadow, the about panel's
   # outline and white inside, and the language selector with English highlighted.
@@ -92,6 +96,18 @@ else
   kill -0 "$pid" 2>/dev/null ||
     { cat "$tmp/run.log"; fail "the installed program did not keep running"; }
   echo "installed, started from $prefix and showing the main menu on $display"
+  [ -z "$(ls -A "$tmp/config" 2>/dev/null)" ] || fail "a start without a click wrote settings"
+
+  # German kept in the settings file of an earlier run: the next start shows its menu
+  # (the grey backdrop, which the bare screen has not) with the German box highlighted.
+  kill "$pid" && wait "$pid" 2>/dev/null
+  mkdir -p "$tmp/config/Quorvane" &&
+    printf '[General]\nlanguage=german\n' >"$tmp/config/Quorvane/Quorvane.conf" || exit 1
+  start
+  DISPLAY="$display" QT_QPA_PLATFORM=xcb "$screen_pixels" 60 \
+      1,1,BEBEBE 30,120,FFFFFF 585,325,FFFFFF 585,350,000000 585,375,FFFFFF ||
+    { cat "$tmp/run.log"; fail "the installed program did not start in the German of its settings"; }
+  echo "started again in the German its settings file keeps"
 fi
 
 if [ -n "$skipped" ]; then

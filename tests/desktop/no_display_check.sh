@@ -10,8 +10,8 @@ failed=0
 check() {  # name, expected part of the sentence, environment...
   local name=$1 part=$2
   shift 2
-  (cd "$tmp" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" \
-     timeout 20 "$program" >"$tmp/out" 2>"$tmp/err")
+  (cd "$tmp" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+     XDG_CONFIG_HOME="$tmp/config" "$@" timeout 20 "$program" >"$tmp/out" 2>"$tmp/err")
   local rc=$? lines
   lines=$(wc -l <"$tmp/err")
   if [ "$rc" != 1 ] || [ "$lines" != 1 ] || [ -s "$tmp/out" ] ||

@@ -2,7 +2,8 @@
 # The start-up probe bench/startup_timing.py relies on: with QUORVANE_STARTUP_PROBE set,
 # the program started on an X screen shows its main menu, prints two whole numbers (the
 # monotonic clock and its main thread's CPU time, in nanoseconds) and ends with status 0,
-# the clock reading taken after the start. Skipped (status 77) without Xvfb.
+# the clock reading taken after the start. Skipped (status 77) without Xvfb. Its settings
+# folder (XDG_CONFIG_HOME) is one of its own, empty.
 # usage: startup_probe_check.sh QUORVANE
 set -u
 program=$1
@@ -27,7 +28,7 @@ display=:$(head -n1 "$tmp/display")
 now() { python3 -c 'import time; print(time.monotonic_ns())'; }
 before=$(now)
 (cd "$tmp" && env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb \
-   QUORVANE_STARTUP_PROBE=1 timeout 60 "$program" >"$tmp/out" 2>"$tmp/err")
+   XDG_CONFIG_HOME="$tmp/config" QUORVANE_STARTUP_PROBE=1 timeout 60 "$program" >"$tmp/out" 2>"$tmp/err")
 rc=$?
 after=$(now)
 [ "$rc" = 0 ] || fail "status $rc (124: the probe never ended the program)"

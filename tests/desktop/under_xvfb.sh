@@ -43,7 +43,8 @@ run() {  # expected factor, expected device pixel ratio, environment...
   echo "--- DISPLAY=$display factor $factor ratio $ratio $*"
   env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
       -u QT_USE_PHYSICAL_DPI -u QT_FONT_DPI DISPLAY="$display" QT_QPA_PLATFORM=xcb \
-      QV_EXPECT_FACTOR="$factor" QV_EXPECT_RATIO="$ratio" "$@" "$test" || failed=1
+      XDG_CONFIG_HOME="$tmp/config" QV_EXPECT_FACTOR="$factor" QV_EXPECT_RATIO="$ratio" "$@" "$test" ||
+    failed=1
 }
 
 start_xvfb 2560x1600 192

@@ -39,6 +39,8 @@ TEST_F(PrintFrame, ClipboardTakesExactlyTheDrawingArea) {
   EXPECT_EQ(platform.clipboardPictures()[0].size(), QSize(638, 400));
   EXPECT_EQ(platform.clipboardPictures()[1].size(), QSize(638, 420));
   EXPECT_EQ(platform.clipboardPictures()[1].pixel(637, 419) & 0xFFFFFF, colour::red);
+  // Handed over in full, as the canvas holds it, not in the saved screens' compact form.
+  EXPECT_EQ(platform.clipboardPictures()[1].format(), QImage::Format_RGB32);
 }
 
 TEST_F(PrintFrame, ClipboardFailuresAreReported) {

@@ -399,6 +399,44 @@ TEST_F(CanvasTest, WholeScreenSaveAndRestoreIsExact) {
   EXPECT_EQ(describe(canvas.visibleTexts()), "10,10:Quorvane ");
 }
 
+// Saved pixels are kept as indexes into their colours while there are at most 256 of
+// them, and whole beyond that; either way every pixel comes back as it was, the colour
+// table's last index and a clip cutting the rows included.
+TEST_F(CanvasTest, SavedPixelsComeBackExactForAnyNumberOfColours) {
+  struct Case {
+    int colours;
+    QImage::Format kept;
+  };
+  for (const Case c : {Case{2, QImage::Format_Indexed8}, Case{256, QImage::Format_Indexed8},
+                       Case{257, QImage::Format_RGB32}, Case{5000, QImage::Format_RGB32}}) {
+    Canvas canvas;
+    // A blue and white checkerboard, and the other colours in short upright lines, 100 to
+    // a row.
+    canvas.setFillStyle(FillStyle::checker);
+    canvas.setPen(colour::blue);
+    canvas.filledBox(0, 0, 637, 419);
+    for (int k = 0; k < c.colours - 2; ++k) {
+      canvas.setPen(0x200000u + static_cast<Rgb>(k));
+      canvas.line(10 + k % 100, 20 + k / 100 * 3, 10 + k % 100, 22 + k / 100 * 3);
+    }
+    const QImage before = canvas.image().copy();
+    const SavedImage saved = canvas.saveImage(0, 0, 637, 419);
+    EXPECT_EQ(saved.pixels.format(), c.kept) << c.colours;
+
+    canvas.setPen(colour::black);
+    canvas.setFillStyle(FillStyle::solid);
+    canvas.filledBox(0, 0, 637, 419);
+    canvas.clip(Rect{5, 21, 600, 400});
+    canvas.restoreImage(0, 0, saved);
+    canvas.clipOff();
+    EXPECT_EQ(canvas.image().copy(5, 21, 596, 380), before.copy(5, 21, 596, 380)) << c.colours;
+    EXPECT_EQ(canvas.pixel(4, 21), colour::black) << c.colours;
+    EXPECT_EQ(canvas.pixel(5, 20), colour::black) << c.colours;
+    canvas.restoreImage(0, 0, saved);
+    EXPECT_EQ(canvas.image(), before) << c.colours;
+  }
+}
+
 TEST_F(CanvasTest, SaveIsCutToTheRasterAndRestoreToTheClip) {
   canvas.filledBox(0, 0, 9, 9);
   const SavedImage corner = canvas.saveImage(-10, -10, 4, 4);

@@ -4,13 +4,16 @@
 // languages, with and without a clip, near the edges of the raster, and with characters
 // the stamps leave to Qt.
 #include "platform/canvas.h"
+#include "platform/glyph_stamps.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
 
 #include <algorithm>
@@ -206,6 +209,30 @@ TEST_F(GlyphStampsTest, TextsLeftToQtMeasureAndDrawAsQtDoes) {
     expectSame(c, expected, "font " + std::to_string(int(f)));
     if (HasFatalFailure()) return;
   }
+}
+
+// A character the font has no glyph for is drawn by Qt from another font, so it gets no
+// stamp. The program's fonts have every kept character; this takes a font of the system
+// that lacks one of them (a symbol or mathematics font).
+TEST(GlyphStampsFallback, ACharacterWithoutAGlyphInTheFontIsLeftToQt) {
+  for (const QString& family : QFontDatabase::families()) {
+    QFont font(family);  // set up as the canvas sets up its fonts: whole-pixel advances
+    font.setPixelSize(14);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid() || !raw.supportsCharacter(QChar(u'.'))) continue;
+    for (const std::string& c : keptCharacters()) {
+      const QString q = QString::fromStdString(c);
+      if (raw.supportsCharacter(q.front())) continue;
+      GlyphStamps stamps(font);
+      EXPECT_EQ(stamps.width(c), -1) << family.toStdString() << " '" << c << "'";
+      EXPECT_EQ(stamps.width("." + c), -1) << family.toStdString() << " '" << c << "'";
+      return;
+    }
+  }
+  GTEST_SKIP() << "every installed font has every kept character";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The real platform on Qt's offscreen screen: which events a wait reports and which a
-// pause keeps, the alert's buttons, the file dialog's filter and suffix, the print job's
-// page mapping and failure, free space and the clipboard.
+// pause keeps, the alert's buttons, the file dialog's filter, suffix and folder, the print
+// job's page mapping and failure, free space, the clipboard and the settings file.
 #include "platform/qt_platform.h"
+#include "platform/qt_settings.h"
+#include "main/remembered_language.h"
 #include "support/qt_application.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <QMimeData>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -413,6 +416,181 @@ TEST(QtPlatformClipboard, HoldsThePictureAndTheText) {
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), QSize(638, 420));
   EXPECT_EQ(data->text(), QStringLiteral("Number/Amount\n"));
+}
+
+// HOME and XDG_CONFIG_HOME at fresh temporary folders for one test, as they were after.
+class FreshHome {
+ public:
+  FreshHome() : oldHome_(qgetenv("HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME")) {
+    EXPECT_TRUE(home_.isValid() && config_.isValid());
+    qputenv("HOME", QFile::encodeName(home_.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+  }
+  ~FreshHome() {
+    qputenv("HOME", oldHome_);
+    qputenv("XDG_CONFIG_HOME", oldConfig_);
+  }
+  FreshHome(const FreshHome&) = delete;
+  FreshHome& operator=(const FreshHome&) = delete;
+  QString home() const { return home_.path(); }
+  QString config() const { return config_.path(); }
+
+ private:
+  QByteArray oldHome_, oldConfig_;
+  QTemporaryDir home_, config_;
+};
+
+// Every file under the folder, as paths relative to it, sorted.
+QStringList filesUnder(const QString& folder) {
+  QStringList files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) files << QDir(folder).relativeFilePath(it.next());
+  files.sort();
+  return files;
+}
+
+// The settings file of the current XDG_CONFIG_HOME as plain text.
+QString settingsFileText() {
+  QFile f(settingsFilePath());
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// A file dialog of the platform: the folder it opened in; it then takes the file pick.
+QString dialogFolder(QtPlatform& p, const QString& pick, bool save) {
+  QString openedIn;
+  onModal([&, pick](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    openedIn = dialog->directory().absolutePath();
+    dialog->selectFile(pick);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  p.chooseFile({save, "", "*.OPT", save ? "OPTION1.OPT" : ""});
+  EXPECT_EQ(waitEvent(p), EventKind::repaint);
+  return openedIn;
+}
+
+TEST(QtPlatformSettings, KeptInTheConfigFolderAndReadByTheNextRun) {
+  // The test program's own folder, not the user's (support/qt_application.h).
+  EXPECT_TRUE(settingsFilePath().startsWith(QDir::tempPath() + "/")) << settingsFilePath().toStdString();
+
+  FreshHome fresh;
+  // Letters beyond ASCII, a comma and blanks, as a folder's name may have them.
+  const std::string folder = "/srv/B\xC3\xB6rse, 2026/\xC3\xA9t\xC3\xA9";
+  {
+    QtPlatform first;
+    EXPECT_EQ(first.setting(setting_key::language), "");
+    first.setSetting(setting_key::language, "german");
+    first.setSetting(setting_key::fileFolder, folder);
+  }
+  EXPECT_EQ(settingsFilePath(), fresh.config() + "/Quorvane/Quorvane.conf");
+  EXPECT_EQ(filesUnder(fresh.config()), QStringList{"Quorvane/Quorvane.conf"});
+  EXPECT_EQ(filesUnder(fresh.home()), QStringList{});
+  EXPECT_TRUE(settingsFileText().contains("language=german")) << settingsFileText().toStdString();
+
+  QtPlatform next;
+  EXPECT_EQ(next.setting(setting_key::language), "german");
+  EXPECT_EQ(next.setting(setting_key::fileFolder), folder);
+  next.setSetting(setting_key::language, "french");
+  EXPECT_EQ(QtPlatform().setting(setting_key::language), "french");
+  EXPECT_EQ(QtPlatform().setting(setting_key::fileFolder), folder);
+}
+
+// Whatever lies in the settings file's place, reading gives text or nothing, the
+// language falls back to English, and a write afterwards never fails loudly.
+TEST(QtPlatformSettings, DamagedSettingsFallBackQuietly) {
+  const struct {
+    const char* name;
+    QByteArray content;  // the file's bytes; empty: a folder stands in its place
+    const char* read;    // what setting(language) gives
+    Language language;
+    bool writable;       // a value written afterwards is read back
+  } rows[] = {
+      {"written by hand", "[General]\nlanguage=french\n", "french", Language::french, true},
+      {"an unknown language", "[General]\nlanguage=xx\n", "xx", Language::english, true},
+      {"a list", "[General]\nlanguage=german, french\n", "", Language::english, true},
+      {"binary", QByteArray("\0\xff[[=\n\x01\xfe[General\n", 17), "", Language::english, true},
+      {"cut short", "[General]\nlanguage=ger", "ger", Language::english, true},
+      {"a folder", "", "", Language::english, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    FreshHome fresh;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFilePath()).path()));
+    if (row.content.isEmpty()) {
+      ASSERT_TRUE(QDir().mkdir(settingsFilePath()));
+    } else {
+      QFile f(settingsFilePath());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(row.content);
+    }
+    QtPlatform p;
+    EXPECT_EQ(p.setting(setting_key::language), row.read);
+    EXPECT_EQ(rememberedLanguage(p), row.language);
+    p.setSetting(setting_key::fileFolder, "/srv/files");
+    EXPECT_EQ(QtPlatform().setting(setting_key::fileFolder), row.writable ? "/srv/files" : "");
+  }
+
+  // A configuration folder that cannot be made: a file stands where it would go.
+  FreshHome fresh;
+  QFile blocker(fresh.config() + "/Quorvane");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  QtPlatform p;
+  p.setSetting(setting_key::language, "german");
+  EXPECT_EQ(p.setting(setting_key::language), "");
+}
+
+TEST(QtPlatformSettings, StartFolderIsTheRememberedOneWhileItExists) {
+  FreshHome fresh;
+  const QString documents = fresh.home() + "/Documents";
+  const QString kept = fresh.home() + "/Shares/Bonds";
+  ASSERT_TRUE(QDir().mkpath(documents) && QDir().mkpath(kept));
+  QFile file(kept + "/A.OPT");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const QString old = QDir::currentPath();
+  QDir::setCurrent(fresh.home());  // so "Shares" also names a folder relative to here
+
+  const struct {
+    QString remembered;
+    QString opens;
+  } rows[] = {
+      {kept, kept},
+      {kept + "/", kept},
+      {"", documents},
+      {"Shares", documents},             // relative: no folder of an earlier run
+      {kept + "/A.OPT", documents},      // a file, not a folder
+      {kept + "/Gone", documents},       // removed since
+      {"/\x01/\xFF\xFE", documents},  // damaged
+  };
+  for (const auto& row : rows) EXPECT_EQ(startFolder(row.remembered), row.opens) << row.remembered.toStdString();
+  ASSERT_TRUE(QDir(documents).removeRecursively());
+  EXPECT_EQ(startFolder(""), QDir::homePath());
+  EXPECT_EQ(QDir::homePath(), fresh.home());
+  QDir::setCurrent(old);
+}
+
+// The file dialog of a later run opens where the last SAVE or LOAD of an earlier run
+// chose its file, and in the documents folder once that folder is gone.
+TEST(QtPlatformFiles, ANewRunOpensWhereTheLastRunChose) {
+  FreshHome fresh;
+  const QString documents = fresh.home() + "/Documents";
+  const QString elsewhere = fresh.home() + "/Shares";
+  ASSERT_TRUE(QDir().mkpath(documents) && QDir().mkpath(elsewhere));
+  {
+    Opened first;
+    EXPECT_EQ(dialogFolder(first.p, elsewhere + "/MYWARR.OPT", true), documents);
+    EXPECT_EQ(first.p.setting(setting_key::fileFolder), elsewhere.toStdString());
+  }
+  {
+    Opened second;
+    EXPECT_EQ(dialogFolder(second.p, elsewhere + "/MYWARR.OPT", true), elsewhere);
+  }
+  ASSERT_TRUE(QDir(elsewhere).removeRecursively());
+  Opened third;
+  EXPECT_EQ(dialogFolder(third.p, documents + "/B.OPT", true), documents);
+  EXPECT_EQ(third.p.setting(setting_key::fileFolder), documents.toStdString());
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ int main(int argc, char** argv) {
                  "  expect-clipboard TEXT  the text last put on the clipboard has a line equal\n"
                  "                         to TEXT, where \\t stands for a tab\n"
                  "  expect-print X Y TEXT  the last printed page has TEXT (blanks trimmed) at\n"
-                 "                         X Y, in the dots of the page file print PATH writes\n";
+                 "                         X Y, in the dots of the page file print PATH writes\n"
+                 "  setting KEY VALUE      a setting kept from an earlier run, before the first\n"
+                 "                         event: language english, german or french; a run\n"
+                 "                         starts with none and never meets the user's own\n";
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -146,6 +146,7 @@ class Runner {
         if (c.cancel) platform_.queuePrinterFont(std::nullopt, c.line);
         else platform_.queuePrinterFont(PrinterFont{c.text, static_cast<int>(c.number), 400, false}, c.line);
         break;
+      case Op::setting: platform_.setSetting(c.settingKey, c.text); break;
       case Op::freespace: platform_.setFreeSpace(static_cast<std::uint64_t>(c.number)); break;
       case Op::decimalPoint: platform_.setDecimalPoint(c.text); break;
       case Op::clipboard: platform_.setClipboardPath(c.text); break;

@@ -89,6 +89,13 @@ bool parseCommand(std::string rest, const std::string& folder, Command& c) {
     return trim(rest).empty();
   }
   if (word == "screen") { c.op = Op::screen; return two(rest, false) && c.x > 0 && c.y > 0; }
+  if (word == "setting") {
+    // KEY, then the value: the rest of the line, inner blanks kept (a folder's path).
+    c.op = Op::setting;
+    c.settingKey = firstWord(rest);
+    c.text = trim(rest);
+    return !c.settingKey.empty();
+  }
   if (word == "click" || word == "rclick" || word == "mclick" || word == "lrclick") {
     c.op = Op::click;
     c.buttons = word == "click" ? button::left : word == "rclick" ? button::right
@@ -247,9 +254,9 @@ ParseResult parseScript(const std::string& text, const std::string& folder) {
       result.error = "malformed command: " + line;
       return result;
     }
-    if ((c.op == Op::today || c.op == Op::screen) && (eventSeen || times != 1)) {
+    if ((c.op == Op::today || c.op == Op::screen || c.op == Op::setting) && (eventSeen || times != 1)) {
       result.errorLine = lineNumber;
-      result.error = "today and screen come before the first event";
+      result.error = "today, screen and setting come before the first event";
       return result;
     }
     if (isEvent(c.op) && times > 0) eventSeen = true;

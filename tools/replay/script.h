@@ -11,6 +11,7 @@
 namespace qv::replay {
 
 enum class Op {
+  setting,
   today, screen, click, press, move, release, repaint, close, answer, choose, print,
   printfont, freespace, decimalPoint, clipboard, snapshot, texts, expectText, expectPixel, expectAlert,
   expectClipboard, expectPrint, wheel, type, key,
@@ -23,7 +24,8 @@ struct Command {
   int buttons = 0;
   long long number = 0;   // also the wheel's notches
   KeyName key = KeyName::other;  // key
-  std::string text;       // path, text or face
+  std::string text;       // path, text or face; a setting's value
+  std::string settingKey; // setting
   bool cancel = false;    // choose / print / printfont cancel
   DateTime when;          // today
   bool applied = false;   // used up before the program started
