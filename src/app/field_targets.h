@@ -42,6 +42,16 @@ inline int shownDecimals(int heldDecimals, double shownScale) {
   return std::max(held - shift, 0);
 }
 
+// A typed value into the member that holds it: a decimal member rounded to its held
+// decimals (a typed -0 held as 0), a whole-number member to the nearest whole.
+template <typename Held>
+void storeTyped(Held& held, double value, int heldDecimals) {
+  if constexpr (std::is_floating_point_v<Held>)
+    held = roundToDecimals(value, heldDecimals) + 0.0;
+  else
+    held = saturateCast<Held>(std::round(value));
+}
+
 template <typename Record, typename Mode = std::uint8_t>
 void addFieldRowTargets(InputTargets& t, std::type_identity_t<std::span<const FieldRow<Record, Mode>>> rows,
                         Record& r, int todayYear) {
@@ -65,15 +75,7 @@ void addFieldRowTargets(InputTargets& t, std::type_identity_t<std::span<const Fi
       f.upper = r.remainingLife > 0 ? std::floor(r.remainingLife * row.unitsPerYear) : 0;
     }
     f.store = [&r, row, scale](double shown) {
-      std::visit(
-          [&](auto member) {
-            using Held = std::remove_reference_t<decltype(r.*member)>;
-            if constexpr (std::is_floating_point_v<Held>)
-              r.*member = roundToDecimals(shown / scale, row.geometry.decimals);
-            else
-              r.*member = saturateCast<Held>(std::round(shown / scale));
-          },
-          row.value);
+      std::visit([&](auto member) { storeTyped(r.*member, shown / scale, row.geometry.decimals); }, row.value);
       if (row.stale) r.*row.stale = true;
     };
     t.fields.push_back(std::move(f));

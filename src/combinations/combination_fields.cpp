@@ -253,15 +253,7 @@ void addCombinationFieldTargets(AppState& s, InputTargets& t) {
     f.upper = row.change == ComboChange::weeks ? std::max<int>(s.combination.maxWhatIfWeeks, 0) : row.field.upper;
     f.store = [&s, &row](double v) {
       const double basisBefore = s.combination.costBasis;
-      std::visit(
-          [&](auto* value) {
-            using Held = std::remove_pointer_t<decltype(value)>;
-            if constexpr (std::is_floating_point_v<Held>)
-              *value = roundToDecimals(v, row.field.decimals) + 0.0;  // never -0
-            else
-              *value = saturateCast<Held>(std::round(v));
-          },
-          row.member(s.combination));
+      std::visit([&](auto* value) { storeTyped(*value, v, row.field.decimals); }, row.member(s.combination));
       // The net column and the graph stand against the cost basis: where the change moved
       // it, the view is drawn anew at the next wait, as after a click.
       refreshCombinationCashFigures(s);
